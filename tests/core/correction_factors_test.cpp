@@ -1,0 +1,120 @@
+#include "correction_factors.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ampacity_tables.h"
+
+namespace ampacity {
+namespace {
+
+struct Expected {
+  std::string caption;
+  double factor;
+};
+
+struct CycleCase {
+  int code;
+  std::vector<Expected> steps;  // from the first press until back at the start
+};
+
+const std::string kDeg = "\u00B0C";
+const std::string kNbsp = "\u00A0";
+
+TEST(NextAmbStep, EachRatingRunsItsListAndReturnsTo30) {
+  const CycleCase cases[] = {
+      {kInsulation60,
+       {{"Ambient 40" + kDeg, 0.82}, {"Ambient 45" + kDeg, 0.71}, {"Ambient 50" + kDeg, 0.58},
+        {"Ambient 55" + kDeg, 0.41}, {"Ambient 30" + kDeg, 1}}},
+      {kInsulation75,
+       {{"Ambient 40" + kDeg, 0.88}, {"Ambient 45" + kDeg, 0.82}, {"Ambient 50" + kDeg, 0.75},
+        {"Ambient 55" + kDeg, 0.65}, {"Ambient 60" + kDeg, 0.58}, {"Ambient 70" + kDeg, 0.35},
+        {"Ambient 30" + kDeg, 1}}},
+      {kInsulation90,
+       {{"Ambient 40" + kDeg, 0.9}, {"Ambient 45" + kDeg, 0.85}, {"Ambient 50" + kDeg, 0.8},
+        {"Ambient 55" + kDeg, 0.74}, {"Ambient 60" + kDeg, 0.67}, {"Ambient 70" + kDeg, 0.52},
+        {"Ambient 75" + kDeg, 0.43}, {"Ambient 80" + kDeg, 0.3}, {"Ambient 30" + kDeg, 1}}},
+      // Any other rating code takes the 90°C list.
+      {7, {{"Ambient 40" + kDeg, 0.9}, {"Ambient 45" + kDeg, 0.85}}},
+  };
+  for (const CycleCase& c : cases) {
+    SCOPED_TRACE(c.code);
+    double factor = 1;
+    for (const Expected& e : c.steps) {
+      const AmbStep step = NextAmbStep(c.code, factor);
+      EXPECT_EQ(step.Caption, e.caption);
+      EXPECT_EQ(step.Factor, e.factor);
+      factor = step.Factor;
+    }
+  }
+}
+
+TEST(NextAmbStep, FactorNotInTheListGoesBackTo30) {
+  // 0.41 belongs to the 60°C list only.
+  const AmbStep step = NextAmbStep(kInsulation75, 0.41);
+  EXPECT_EQ(step.Caption, "Ambient 30" + kDeg);
+  EXPECT_EQ(step.Factor, 1);
+}
+
+TEST(NextNoOfWStep, EachInstallationRunsItsListAndReturnsToTheFirst) {
+  const CycleCase cases[] = {
+      {kRacewayOrCable,
+       {{"Wires" + kNbsp + "# 4-6", 0.8},
+        {"Wires" + kNbsp + "# 7-24", 0.7},
+        {"Wires" + kNbsp + "# 25-42", 0.6},
+        {"Wires" + kNbsp + "# over 43", 0.5},
+        {"Wires" + kNbsp + "# 1-3", 1}}},
+      {kFreeAir, {{"2 Wires", 0.9}, {"3 Wires ", 0.85}, {"4 Wires", 0.8}, {"1 Wire", 1}}},
+  };
+  for (const CycleCase& c : cases) {
+    SCOPED_TRACE(c.code);
+    double factor = 1;
+    for (const Expected& e : c.steps) {
+      const NoOfWStep step = NextNoOfWStep(c.code, factor);
+      EXPECT_EQ(step.Caption, e.caption);
+      EXPECT_EQ(step.Factor, e.factor);
+      factor = step.Factor;
+    }
+  }
+}
+
+TEST(AppliedTablesCaption, FirstRuleThatHoldsWins) {
+  struct Case {
+    int cond;
+    double amb, wires;
+    const char* caption;  // nullptr: keep the caption there is
+  } const cases[] = {
+      {kRacewayOrCable, 1, 1, "Correction Factors"},
+      {kFreeAir, 1, 1, "Correction Factors"},
+      {kRacewayOrCable, 0.88, 0.7, "Tables 5A and 5C applied"},
+      {kFreeAir, 0.82, 0.9, "Tables 5A and 5B applied"},
+      {kRacewayOrCable, 0.82, 1, "Table 5A applied"},
+      {kFreeAir, 0.3, 1, "Table 5A applied"},
+      {kRacewayOrCable, 1, 0.5, "Table 5C applied"},
+      {kFreeAir, 1, 0.85, "Table 5B applied"},
+      // An installation code that is neither names no conductor table.
+      {5, 1, 0.8, nullptr},
+      {5, 0.82, 0.8, "Table 5A applied"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.cond << " " << c.amb << " " << c.wires);
+    const auto caption = AppliedTablesCaption(c.cond, c.amb, c.wires);
+    if (c.caption) {
+      EXPECT_EQ(caption, std::string(c.caption));
+    } else {
+      EXPECT_FALSE(caption.has_value());
+    }
+  }
+}
+
+TEST(ShowsCorrectedAmpacity, OnlyWhenSomeFactorIsBelowOne) {
+  EXPECT_FALSE(ShowsCorrectedAmpacity(1, 1));
+  EXPECT_TRUE(ShowsCorrectedAmpacity(0.82, 1));
+  EXPECT_TRUE(ShowsCorrectedAmpacity(1, 0.5));
+  EXPECT_TRUE(ShowsCorrectedAmpacity(0.3, 0.8));
+}
+
+}  // namespace
+}  // namespace ampacity
