@@ -46,7 +46,9 @@ CalcState CycleInsulation(CalcState state) {
   return state;
 }
 
-std::string MaterialCaption(int materCode) { return materCode == kCopper ? "CU" : "AL"; }
+std::string MaterialCaption(int materCode) {
+  return materCode == kCopper ? "CU" : "AL";
+}
 
 std::string InstallationCaption(int condCode) {
   return condCode == kRacewayOrCable ? "Raceway or\u00A0Cable" : "Free Air";

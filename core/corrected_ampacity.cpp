@@ -18,7 +18,9 @@ double ParseLeadingNumber(std::string_view label) {
   return number;
 }
 
-double RoundHalfEven(double value) { return std::nearbyint(value); }
+double RoundHalfEven(double value) {
+  return std::nearbyint(value);
+}
 
 double CorrectedAmpacity(std::string_view label, double ambFactor, double noOfWFactor) {
   const double ampacity = RoundHalfEven(ParseLeadingNumber(label));
@@ -41,8 +43,8 @@ std::string FormatNumber(double value) {
   const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
   const int decimals = std::max(0, kSignificantDigits - 1 - exponent);
   std::array<char, 512> fixed{};
-  result = std::to_chars(fixed.data(), fixed.data() + fixed.size(), value,
-                         std::chars_format::fixed, decimals);
+  result = std::to_chars(fixed.data(), fixed.data() + fixed.size(), value, std::chars_format::fixed,
+                         decimals);
   if (result.ec != std::errc()) return text;
   text.assign(fixed.data(), result.ptr);
   if (text.find('.') != std::string::npos) {
@@ -53,8 +55,8 @@ std::string FormatNumber(double value) {
 }
 
 std::string CorrectedAmpacityText(double corectAmp, double ambFactor, double noOfWFactor) {
-  return "=" + FormatNumber(corectAmp) + " A  (I \u00D7 " + FormatNumber(ambFactor) +
-         " \u00D7 " + FormatNumber(noOfWFactor) + ")";
+  return "=" + FormatNumber(corectAmp) + " A  (I \u00D7 " + FormatNumber(ambFactor) + " \u00D7 " +
+         FormatNumber(noOfWFactor) + ")";
 }
 
 }  // namespace ampacity

@@ -72,7 +72,9 @@ NoOfWStep ConductorStepAfter(const std::array<NoOfWStep, N>& steps, double facto
 
 }  // namespace
 
-AmbStep FirstAmbStep() { return kAmbient30; }
+AmbStep FirstAmbStep() {
+  return kAmbient30;
+}
 
 NoOfWStep FirstNoOfWStep(int condCode) {
   return condCode == kRacewayOrCable ? kRacewayConductors.front() : kFreeAirConductors.front();

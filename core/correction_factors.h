@@ -21,8 +21,7 @@ AmbStep NextAmbStep(int tempCode, double ambFactor);
 NoOfWStep NextNoOfWStep(int condCode, double noOfWFactor);
 
 // Caption for the correction-factors group box; empty when it should keep the one it has.
-std::optional<std::string> AppliedTablesCaption(int condCode, double ambFactor,
-                                                double noOfWFactor);
+std::optional<std::string> AppliedTablesCaption(int condCode, double ambFactor, double noOfWFactor);
 
 // Whether the corrected value is worth showing after a correction step.
 bool ShowsCorrectedAmpacity(double ambFactor, double noOfWFactor);

@@ -20,6 +20,8 @@ namespace ampacity {
 inline constexpr int kTwipsPerPixel = 15;
 
 int TwipsToPixels(int twips);
-inline constexpr int PixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
+inline constexpr int PixelsToTwips(int pixels) {
+  return pixels * kTwipsPerPixel;
+}
 
 }  // namespace ampacity

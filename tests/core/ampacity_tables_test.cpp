@@ -24,15 +24,21 @@ struct ColumnCase {
 
 TEST(LookupColumn, ChoosesTableAndColumnByTheThreeCodes) {
   const ColumnCase cases[] = {
-      {kCopper, kRacewayOrCable, kInsulation60, "CEC Ampacity Table 2", 25, "     15 A", "   560 A"},
-      {kCopper, kRacewayOrCable, kInsulation75, "CEC Ampacity Table 2", 25, "     15 A", "   665 A"},
-      {kCopper, kRacewayOrCable, kInsulation90, "CEC Ampacity Table 2", 25, "     15 A", "   775 A"},
+      {kCopper, kRacewayOrCable, kInsulation60, "CEC Ampacity Table 2", 25, "     15 A",
+       "   560 A"},
+      {kCopper, kRacewayOrCable, kInsulation75, "CEC Ampacity Table 2", 25, "     15 A",
+       "   665 A"},
+      {kCopper, kRacewayOrCable, kInsulation90, "CEC Ampacity Table 2", 25, "     15 A",
+       "   775 A"},
       {kCopper, kFreeAir, kInsulation60, "CEC Ampacity Table 1", 25, "     20 A", " 1155 A"},
       {kCopper, kFreeAir, kInsulation75, "CEC Ampacity Table 1", 25, "    20 A", " 1385 A"},
       {kCopper, kFreeAir, kInsulation90, "CEC Ampacity Table 1", 25, "     20 A", " 1470 A"},
-      {kAluminum, kRacewayOrCable, kInsulation60, "CEC Ampacity Table 4", 24, "     15 A", "   470 A"},
-      {kAluminum, kRacewayOrCable, kInsulation75, "CEC Ampacity Table 4", 24, "     15 A", "   560 A"},
-      {kAluminum, kRacewayOrCable, kInsulation90, "CEC Ampacity Table 4", 24, "     15 A", "   650 A"},
+      {kAluminum, kRacewayOrCable, kInsulation60, "CEC Ampacity Table 4", 24, "     15 A",
+       "   470 A"},
+      {kAluminum, kRacewayOrCable, kInsulation75, "CEC Ampacity Table 4", 24, "     15 A",
+       "   560 A"},
+      {kAluminum, kRacewayOrCable, kInsulation90, "CEC Ampacity Table 4", 24, "     15 A",
+       "   650 A"},
       {kAluminum, kFreeAir, kInsulation60, "CEC Ampacity Table 3", 24, "     20 A", "   960 A"},
       {kAluminum, kFreeAir, kInsulation75, "CEC Ampacity Table 3", 24, "     20 A", " 1150 A"},
       {kAluminum, kFreeAir, kInsulation90, "CEC Ampacity Table 3", 24, "     20 A", " 1220 A"},
@@ -53,8 +59,7 @@ TEST(LookupColumn, CodesOutOfRangeMatchNothing) {
   const int codes[][3] = {{2, 0, 0}, {-1, 0, 0}, {0, 2, 0}, {0, -1, 2},
                           {0, 0, 3}, {1, 1, -1}, {7, 7, 7}};
   for (const auto& c : codes) {
-    EXPECT_FALSE(LookupColumn(c[0], c[1], c[2]).has_value())
-        << c[0] << "/" << c[1] << "/" << c[2];
+    EXPECT_FALSE(LookupColumn(c[0], c[1], c[2]).has_value()) << c[0] << "/" << c[1] << "/" << c[2];
   }
 }
 
@@ -81,12 +86,18 @@ TEST(LookupColumn, FourOughtRowAcrossAllColumns) {
     int mater, cond, temp, amperes;
   };
   const Cell row[] = {
-      {kCopper, kRacewayOrCable, kInsulation60, 195},   {kCopper, kRacewayOrCable, kInsulation75, 230},
-      {kCopper, kRacewayOrCable, kInsulation90, 235},   {kCopper, kFreeAir, kInsulation60, 300},
-      {kCopper, kFreeAir, kInsulation75, 360},          {kCopper, kFreeAir, kInsulation90, 385},
-      {kAluminum, kRacewayOrCable, kInsulation60, 155}, {kAluminum, kRacewayOrCable, kInsulation75, 180},
-      {kAluminum, kRacewayOrCable, kInsulation90, 185}, {kAluminum, kFreeAir, kInsulation60, 230},
-      {kAluminum, kFreeAir, kInsulation75, 280},        {kAluminum, kFreeAir, kInsulation90, 300},
+      {kCopper, kRacewayOrCable, kInsulation60, 195},
+      {kCopper, kRacewayOrCable, kInsulation75, 230},
+      {kCopper, kRacewayOrCable, kInsulation90, 235},
+      {kCopper, kFreeAir, kInsulation60, 300},
+      {kCopper, kFreeAir, kInsulation75, 360},
+      {kCopper, kFreeAir, kInsulation90, 385},
+      {kAluminum, kRacewayOrCable, kInsulation60, 155},
+      {kAluminum, kRacewayOrCable, kInsulation75, 180},
+      {kAluminum, kRacewayOrCable, kInsulation90, 185},
+      {kAluminum, kFreeAir, kInsulation60, 230},
+      {kAluminum, kFreeAir, kInsulation75, 280},
+      {kAluminum, kFreeAir, kInsulation90, 300},
   };
   for (const Cell& cell : row) {
     const auto column = LookupColumn(cell.mater, cell.cond, cell.temp);
@@ -131,11 +142,11 @@ TEST(AmpacityLabels, CopperFreeAir75HasFourBlanksOnItsFirstFiveOnly) {
 
 TEST(StartUpSizeLabels, AllTwentyFiveSpelledOut) {
   const std::vector<std::string> expected = {
-      "     14 AWG", "     12 AWG", "     10 AWG", "       8 AWG", "       6 AWG",
+      "     14 AWG",  "     12 AWG",  "     10 AWG",  "       8 AWG", "       6 AWG",
       "       4 AWG", "       3 AWG", "       2 AWG", "       1 AWG", "   1/0 AWG",
-      "   2/0 AWG", "   3/0 AWG", "   4/0 AWG", "   250 MCM", "   300 MCM",
-      "   350 MCM", "   400 MCM", "   500 MCM", "   600 MCM", "   750 MCM",
-      " 1000 MCM", " 1250 MCM", " 1500 MCM", " 1750 MCM", " 2000 MCM"};
+      "   2/0 AWG",   "   3/0 AWG",   "   4/0 AWG",   "   250 MCM",   "   300 MCM",
+      "   350 MCM",   "   400 MCM",   "   500 MCM",   "   600 MCM",   "   750 MCM",
+      " 1000 MCM",    " 1250 MCM",    " 1500 MCM",    " 1750 MCM",    " 2000 MCM"};
   EXPECT_EQ(StartUpSizeLabels(), expected);
 }
 

@@ -29,7 +29,7 @@ struct MaterialCase {
 // Round trip copper -> aluminum -> copper, keeping the size where aluminum lists it.
 TEST(ToggleMaterial, KeepsTheSelectedSizeWhereItExists) {
   const MaterialCase cases[] = {
-      {5, 4, "       4 AWG", 5, "       4 AWG"},   // 4 AWG
+      {5, 4, "       4 AWG", 5, "       4 AWG"},  // 4 AWG
       {0, 0, "     12 AWG", 1, "     12 AWG"},    // 14 AWG becomes 12 AWG
       {12, 11, "   4/0 AWG", 12, "   4/0 AWG"},   // 4/0 AWG
       {24, 23, " 2000 MCM", 24, " 2000 MCM"},     // last row
@@ -89,8 +89,7 @@ TEST(CycleInsulation, SixtyThenSeventyFiveThenNinetyAndBack) {
   CalcState s = StartUp();
   s.NoOfWFactor = 0.6;
   const int expected[] = {kInsulation75, kInsulation90, kInsulation60};
-  const char* captions[] = {"Insulation 75\u00B0C", "Insulation 90\u00B0C",
-                            "Insulation 60\u00B0C"};
+  const char* captions[] = {"Insulation 75\u00B0C", "Insulation 90\u00B0C", "Insulation 60\u00B0C"};
   for (int i = 0; i < 3; ++i) {
     s.AmbFactor = 0.58;
     s = CycleInsulation(s);
@@ -104,7 +103,9 @@ TEST(CycleInsulation, SixtyThenSeventyFiveThenNinetyAndBack) {
 TEST(Captions, MaterialAndInstallationToTheByte) {
   EXPECT_EQ(MaterialCaption(kCopper), "CU");
   EXPECT_EQ(MaterialCaption(kAluminum), "AL");
-  EXPECT_EQ(InstallationCaption(kRacewayOrCable), "Raceway or\xC2\xA0" "Cable");
+  EXPECT_EQ(InstallationCaption(kRacewayOrCable),
+            "Raceway or\xC2\xA0"
+            "Cable");
   EXPECT_EQ(InstallationCaption(kFreeAir), "Free Air");
 }
 

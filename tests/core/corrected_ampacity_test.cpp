@@ -20,9 +20,9 @@ const Row kRows[] = {
     {"    15 A", 1, 1, "=15 A  (I \u00D7 1 \u00D7 1)"},
     {"    15 A", 0.82, 1, "=12.3 A  (I \u00D7 0.82 \u00D7 1)"},
     {"    15 A", 0.82, 0.8, "=9.84 A  (I \u00D7 0.82 \u00D7 0.8)"},
-    {"    15 A", 0.41, 0.7, "=4.3 A  (I \u00D7 0.41 \u00D7 0.7)"},      // 430.5 -> 430
-    {"   175 A", 0.75, 1, "=131.2 A  (I \u00D7 0.75 \u00D7 1)"},       // 1312.5 -> 1312
-    {"   125 A", 1, 0.8, "=100 A  (I \u00D7 1 \u00D7 0.8)"},           // P exactly 100: tenths
+    {"    15 A", 0.41, 0.7, "=4.3 A  (I \u00D7 0.41 \u00D7 0.7)"},  // 430.5 -> 430
+    {"   175 A", 0.75, 1, "=131.2 A  (I \u00D7 0.75 \u00D7 1)"},    // 1312.5 -> 1312
+    {"   125 A", 1, 0.8, "=100 A  (I \u00D7 1 \u00D7 0.8)"},        // P exactly 100: tenths
     {" 1470 A", 0.3, 0.9, "=396.9 A  (I \u00D7 0.3 \u00D7 0.9)"},
     {"", 1, 1, "=0 A  (I \u00D7 1 \u00D7 1)"},
     {"    70 A", 0.82, 1, "=57.4 A  (I \u00D7 0.82 \u00D7 1)"},
@@ -37,7 +37,9 @@ void ExpectRows() {
   }
 }
 
-TEST(CorrectedAmpacity, WorkedRows) { ExpectRows(); }
+TEST(CorrectedAmpacity, WorkedRows) {
+  ExpectRows();
+}
 
 TEST(CorrectedAmpacity, ExactHalvesGoToTheEvenNeighbour) {
   // These products are exact halves in double arithmetic; rounding half up would say 4.31
@@ -48,7 +50,7 @@ TEST(CorrectedAmpacity, ExactHalvesGoToTheEvenNeighbour) {
 }
 
 TEST(RoundHalfEven, TiesToEven) {
-  const double cases[][2] = {{430.5, 430}, {1312.5, 1312}, {0.5, 0},   {1.5, 2},
+  const double cases[][2] = {{430.5, 430}, {1312.5, 1312}, {0.5, 0},  {1.5, 2},
                              {2.5, 2},     {431.5, 432},   {2.49, 2}, {14999.5, 15000}};
   for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c[0]), c[1]) << c[0];
 }
@@ -58,8 +60,8 @@ TEST(ParseLeadingNumber, SkipsBlanksAndStopsAtTheFirstOtherCharacter) {
     const char* text;
     double value;
   } cases[] = {
-      {"    15 A", 15}, {" 1470 A", 1470}, {"\t\n 85 A", 85}, {"", 0},   {"A", 0},
-      {"   ", 0},      {"12.7 A", 12},     {"x 15", 0},       {"007", 7}, {"\r15", 0},
+      {"    15 A", 15}, {" 1470 A", 1470}, {"\t\n 85 A", 85}, {"", 0},    {"A", 0},
+      {"   ", 0},       {"12.7 A", 12},    {"x 15", 0},       {"007", 7}, {"\r15", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseLeadingNumber(c.text), c.value) << c.text;
 }
@@ -69,9 +71,17 @@ TEST(FormatNumber, GeneralFormWithoutExponent) {
     double value;
     const char* text;
   } cases[] = {
-      {15, "15"},         {12.3, "12.3"},       {0.82, "0.82"},     {1, "1"},
-      {0, "0"},           {396.9, "396.9"},     {1470, "1470"},     {0.3, "0.3"},
-      {0.0001, "0.0001"}, {0.00001, "0.00001"}, {1e15, "1000000000000000"},
+      {15, "15"},
+      {12.3, "12.3"},
+      {0.82, "0.82"},
+      {1, "1"},
+      {0, "0"},
+      {396.9, "396.9"},
+      {1470, "1470"},
+      {0.3, "0.3"},
+      {0.0001, "0.0001"},
+      {0.00001, "0.00001"},
+      {1e15, "1000000000000000"},
       {1.0 / 3, "0.333333333333333"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.value), c.text) << c.text;

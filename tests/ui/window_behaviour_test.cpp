@@ -1,0 +1,268 @@
+// The window's behaviour driven through its real controls: load, list synchronisation and
+// the five condition buttons.
+#include <QTest>
+
+#include "ampacity_tables.h"
+#include "window_fixture.h"
+
+namespace {
+
+QStringList ToQt(const std::vector<std::string>& labels) {
+  QStringList list;
+  for (const std::string& label : labels) list << QString::fromStdString(label);
+  return list;
+}
+
+QStringList ColumnLabels(int mater, int cond, int temp) {
+  return ToQt(ampacity::AmpacityLabels(*ampacity::LookupColumn(mater, cond, temp)));
+}
+
+const QColor kDarkRed(128, 0, 0);
+const QColor kDarkBlue(0, 0, 192);
+
+}  // namespace
+
+class WindowBehaviourTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void loadLeavesTheStartUpState() {
+    WindowFixture ui(false);
+    // Before any tick: the ampacity list has no selection, the display its placeholder.
+    QCOMPARE(ui.window->windowTitle(), QStringLiteral("CEC Ampacity Table 2"));
+    QCOMPARE(ui.entries(ui.ComWS), ToQt(ampacity::StartUpSizeLabels()));
+    QCOMPARE(ui.ComWS->currentIndex(), 0);
+    QCOMPARE(ui.entries(ui.ComAM), ColumnLabels(0, 0, 2));
+    QCOMPARE(ui.ComAM->currentIndex(), -1);
+    QCOMPARE(ui.display(), U("=15A (I \u00D7 1 \u00D7 1)"));
+    QVERIFY(ui.CorectAmpacity->isHidden());
+    QCOMPARE(ui.Frame1->title(), U("For 30\u00B0C Ambient Temp."));
+    QCOMPARE(ui.Frame2->title(), QStringLiteral("Correction factors"));
+    QCOMPARE(ui.MaterCmnd->text(), QStringLiteral("CU"));
+    QCOMPARE(ui.CondCmnd->text(), U("Raceway or\u00A0Cable"));
+    QCOMPARE(ui.TempCmnd->text(), U("Insulation 60\u00B0C"));
+    QCOMPARE(ui.AmbCmnd->text(), U("Ambient 30\u00B0C "));
+    QCOMPARE(ui.NoOfWCmd->text(), U("Wires\u00A0# 1-3"));
+    QCOMPARE(ui.ExitCmd->text(), QStringLiteral("Exit"));
+    QCOMPARE(ui.AboutCmd->text(), QStringLiteral("A b o u t"));
+    QVERIFY(ui.Timer1->isActive());
+    QVERIFY(!ui.Timer2->isActive());
+    QCOMPARE(ui.Timer1->interval(), 50);
+    QCOMPARE(ui.Timer2->interval(), 50);
+
+    ui.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(ui.window.get()));
+    QCOMPARE(QApplication::focusWidget(), ui.ComWS);
+    QVERIFY(ui.tick());
+    QCOMPARE(ui.ComAM->currentIndex(), 0);
+    QCOMPARE(ui.ComAM->currentText(), QStringLiteral("     15 A"));
+    QCOMPARE(ui.display(), U("=15 A  (I \u00D7 1 \u00D7 1)"));
+    QVERIFY(ui.CorectAmpacity->isHidden());
+    QVERIFY(ui.exactlyOneTimerRuns());
+  }
+
+  void typicalRunFrom4AwgTo40Degrees() {
+    WindowFixture ui;
+    ui.ComWS->setCurrentIndex(5);  // 4 AWG
+    QVERIFY(ui.tick());
+    QCOMPARE(ui.ComAM->currentIndex(), 5);
+    QCOMPARE(ui.ComAM->currentText(), QStringLiteral("     70 A"));
+    QCOMPARE(ui.display(), U("=70 A  (I \u00D7 1 \u00D7 1)"));
+    QVERIFY(ui.CorectAmpacity->isHidden());
+
+    QTest::mouseClick(ui.AmbCmnd, Qt::LeftButton);
+    QCOMPARE(ui.AmbCmnd->text(), U("Ambient 40\u00B0C"));
+    QVERIFY(ui.CorectAmpacity->isVisible());
+    QCOMPARE(ui.Frame2->title(), QStringLiteral("Table 5A applied"));
+    QCOMPARE(QApplication::focusWidget(), ui.ComWS);
+    QVERIFY(ui.tick());
+    QCOMPARE(ui.display(), U("=57.4 A  (I \u00D7 0.82 \u00D7 1)"));
+    QCOMPARE(ui.window->state().CorectAmp, 57.4);
+  }
+
+  // The chain of clicks from start-up, including the handlers that leave a stale group-box
+  // caption and the display's visibility as they were.
+  void conditionButtonsInSequence() {
+    WindowFixture ui;
+    QTest::mouseClick(ui.AmbCmnd, Qt::LeftButton);
+    QVERIFY(ui.tick());
+    QCOMPARE(ui.display(), U("=12.3 A  (I \u00D7 0.82 \u00D7 1)"));
+
+    QTest::mouseClick(ui.NoOfWCmd, Qt::LeftButton);
+    QCOMPARE(ui.NoOfWCmd->text(), U("Wires\u00A0# 4-6"));
+    QCOMPARE(ui.Frame2->title(), QStringLiteral("Tables 5A and 5C applied"));
+    QVERIFY(ui.tick());
+    QCOMPARE(ui.display(), U("=9.84 A  (I \u00D7 0.82 \u00D7 0.8)"));
+
+    QTest::mouseClick(ui.CondCmnd, Qt::LeftButton);
+    QCOMPARE(ui.CondCmnd->text(), QStringLiteral("Free Air"));
+    QCOMPARE(ui.NoOfWCmd->text(), QStringLiteral("1 Wire"));
+    QCOMPARE(ui.window->windowTitle(), QStringLiteral("CEC Ampacity Table 1"));
+    QCOMPARE(ui.Frame2->title(), QStringLiteral("Table 5A applied"));
+    QCOMPARE(ui.ComAM->currentIndex(), -1);  // rebuilt; the next tick selects the row
+    QVERIFY(ui.tick());
+    QCOMPARE(ui.ComAM->currentText(), QStringLiteral("     20 A"));
+    QCOMPARE(ui.display(), U("=16.4 A  (I \u00D7 0.82 \u00D7 1)"));
+
+    QTest::mouseClick(ui.TempCmnd, Qt::LeftButton);
+    QCOMPARE(ui.TempCmnd->text(), U("Insulation 75\u00B0C"));
+    QCOMPARE(ui.AmbCmnd->text(), U("Ambient 30\u00B0C"));
+    QCOMPARE(ui.window->windowTitle(), QStringLiteral("CEC Ampacity Table 1"));
+    QCOMPARE(ui.entries(ui.ComAM), ColumnLabels(0, 1, 0));
+    QCOMPARE(ui.Frame2->title(), QStringLiteral("Table 5A applied"));
+    QVERIFY(ui.CorectAmpacity->isVisible());
+    QVERIFY(ui.tick());
+    QCOMPARE(ui.ComAM->currentText(), QStringLiteral("    20 A"));
+    QCOMPARE(ui.display(), U("=20 A  (I \u00D7 1 \u00D7 1)"));
+
+    // The installation button resets the conductor factor but not the display's visibility.
+    QTest::mouseClick(ui.NoOfWCmd, Qt::LeftButton);
+    QCOMPARE(ui.NoOfWCmd->text(), QStringLiteral("2 Wires"));
+    QCOMPARE(ui.Frame2->title(), QStringLiteral("Table 5B applied"));
+    QTest::mouseClick(ui.CondCmnd, Qt::LeftButton);
+    QCOMPARE(ui.Frame2->title(), QStringLiteral("Correction Factors"));
+    QVERIFY(ui.CorectAmpacity->isVisible());
+    QVERIFY(!ui.bothTimersRan);
+  }
+
+  void conductorButtonCyclesAndHidesTheDisplayAtOne() {
+    WindowFixture ui;
+    const QStringList expected = {U("Wires\u00A0# 4-6"), U("Wires\u00A0# 7-24"),
+                                  U("Wires\u00A0# 25-42"), U("Wires\u00A0# over 43"),
+                                  U("Wires\u00A0# 1-3")};
+    for (int i = 0; i < expected.size(); ++i) {
+      QTest::mouseClick(ui.NoOfWCmd, Qt::LeftButton);
+      QCOMPARE(ui.NoOfWCmd->text(), expected[i]);
+      QCOMPARE(ui.CorectAmpacity->isVisible(), i < 4);
+    }
+    QCOMPARE(ui.Frame2->title(), QStringLiteral("Correction Factors"));
+  }
+
+  void materialSwitchKeepsTheSize_data() {
+    QTest::addColumn<int>("copperIndex");
+    QTest::addColumn<int>("aluminumIndex");
+    QTest::addColumn<QString>("aluminumSize");
+    QTest::addColumn<int>("backIndex");
+    QTest::addColumn<QString>("backSize");
+    QTest::newRow("14 AWG becomes 12 AWG") << 0 << 0 << "     12 AWG" << 1 << "     12 AWG";
+    QTest::newRow("4/0 AWG") << 12 << 11 << "   4/0 AWG" << 12 << "   4/0 AWG";
+  }
+
+  void materialSwitchKeepsTheSize() {
+    QFETCH(int, copperIndex);
+    QFETCH(int, aluminumIndex);
+    QFETCH(QString, aluminumSize);
+    QFETCH(int, backIndex);
+    QFETCH(QString, backSize);
+    WindowFixture ui;
+    ui.ComWS->setCurrentIndex(copperIndex);
+    QVERIFY(ui.tick());
+
+    QTest::mouseClick(ui.MaterCmnd, Qt::LeftButton);
+    QCOMPARE(ui.MaterCmnd->text(), QStringLiteral("AL"));
+    QCOMPARE(ui.window->windowTitle(), QStringLiteral("CEC Ampacity Table 4"));
+    QCOMPARE(ui.ComWS->count(), 24);
+    QCOMPARE(ui.entries(ui.ComWS), ToQt(ui.window->state().SizeLabels));
+    QCOMPARE(ui.ComWS->currentIndex(), aluminumIndex);
+    QCOMPARE(ui.ComWS->currentText(), aluminumSize);
+    for (QWidget* field : {static_cast<QWidget*>(ui.ComWS), static_cast<QWidget*>(ui.ComAM),
+                           static_cast<QWidget*>(ui.CorectAmpacity)}) {
+      QCOMPARE(field->palette().color(QPalette::Text), kDarkBlue);
+    }
+    QVERIFY(ui.tick());
+    QCOMPARE(ui.ComAM->currentIndex(), aluminumIndex);
+    QCOMPARE(ui.ComAM->currentText(), ColumnLabels(1, 0, 2).at(aluminumIndex));
+
+    QTest::mouseClick(ui.MaterCmnd, Qt::LeftButton);
+    QCOMPARE(ui.MaterCmnd->text(), QStringLiteral("CU"));
+    QCOMPARE(ui.window->windowTitle(), QStringLiteral("CEC Ampacity Table 2"));
+    QCOMPARE(ui.ComWS->count(), 25);
+    QCOMPARE(ui.ComWS->itemText(0), QStringLiteral("  14 AWG"));
+    QCOMPARE(ui.ComWS->currentIndex(), backIndex);
+    QCOMPARE(ui.ComWS->currentText(), backSize);
+    for (QWidget* field : {static_cast<QWidget*>(ui.ComWS), static_cast<QWidget*>(ui.ComAM),
+                           static_cast<QWidget*>(ui.CorectAmpacity)}) {
+      QCOMPARE(field->palette().color(QPalette::Text), kDarkRed);
+    }
+    QVERIFY(ui.tick());
+    QCOMPARE(ui.ComAM->currentIndex(), backIndex);
+    QVERIFY(!ui.bothTimersRan);
+  }
+
+  void theFocusedListLeads() {
+    WindowFixture ui;
+    QTest::mouseClick(ui.TempCmnd, Qt::LeftButton);  // 75°C
+    QVERIFY(ui.tick());
+
+    ui.ComAM->setFocus(Qt::MouseFocusReason);
+    QVERIFY(ui.Timer2->isActive());
+    QVERIFY(!ui.Timer1->isActive());
+    ui.ComAM->setCurrentIndex(ui.ComAM->findText(QStringLiteral("   230 A")));
+    QVERIFY(ui.tick());
+    QCOMPARE(ui.ComWS->currentText(), QStringLiteral("   4/0 AWG"));
+    QCOMPARE(ui.display(), U("=230 A  (I \u00D7 1 \u00D7 1)"));
+
+    // Choosing in the list that follows changes nothing until it is focused.
+    ui.ComWS->setCurrentIndex(5);
+    QVERIFY(ui.tick());
+    QCOMPARE(ui.ComWS->currentIndex(), 12);
+
+    ui.ComWS->setFocus(Qt::TabFocusReason);
+    QVERIFY(ui.Timer1->isActive());
+    QVERIFY(!ui.Timer2->isActive());
+    QTest::keyClick(ui.ComWS, Qt::Key_Down);  // 250 MCM
+    QVERIFY(ui.tick());
+    QCOMPARE(ui.ComAM->currentText(), QStringLiteral("   255 A"));
+
+    // A button click while the ampacity list leads hands the lead back to the size list.
+    ui.ComAM->setFocus(Qt::MouseFocusReason);
+    QTest::mouseClick(ui.AmbCmnd, Qt::LeftButton);
+    QVERIFY(ui.Timer1->isActive());
+    QVERIFY(!ui.Timer2->isActive());
+    QVERIFY(!ui.bothTimersRan);
+  }
+
+  // What the user types into the display is overwritten; a selection in an unchanged text
+  // survives the ticks, so it can be copied.
+  void displayIsRewrittenButLeftAloneWhenUnchanged() {
+    WindowFixture ui;
+    QTest::mouseClick(ui.AmbCmnd, Qt::LeftButton);
+    QVERIFY(ui.tick());
+    QLineEdit* edit = ui.CorectAmpacity;
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClicks(edit, QStringLiteral("999"));
+    QCOMPARE(ui.display().right(3), QStringLiteral("999"));
+    QVERIFY(ui.tick());
+    QCOMPARE(ui.display(), U("=12.3 A  (I \u00D7 0.82 \u00D7 1)"));
+
+    edit->selectAll();
+    QVERIFY(ui.tick());
+    QVERIFY(ui.tick());
+    QCOMPARE(edit->selectedText(), U("=12.3 A  (I \u00D7 0.82 \u00D7 1)"));
+  }
+
+  // Ticks that find nothing changed repaint nothing.
+  void idleTicksRepaintNothing() {
+    WindowFixture ui;
+    QTest::mouseClick(ui.AmbCmnd, Qt::LeftButton);
+    QVERIFY(ui.tick());
+    QVERIFY(ui.tick());
+
+    struct PaintCounter : QObject {
+      int paints = 0;
+      bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+      }
+    } counter;
+    const QList<QWidget*> watched = {ui.ComWS, ui.ComAM, ui.CorectAmpacity, ui.Frame2};
+    for (QWidget* widget : watched) widget->installEventFilter(&counter);
+    // Focus sits on the size list, which does not blink.
+    for (int i = 0; i < 5; ++i) QVERIFY(ui.tick());
+    QCOMPARE(counter.paints, 0);
+  }
+};
+
+QTEST_MAIN(WindowBehaviourTest)
+#include "window_behaviour_test.moc"

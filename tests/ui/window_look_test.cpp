@@ -1,0 +1,308 @@
+// How the window looks and is reached: places, stacking, tab order, colours, and captions
+// that stay wholly readable in every state.
+#include <QFontInfo>
+#include <QStyleOptionFrame>
+#include <QTest>
+
+#include "ampacity_tables.h"
+#include "calc_state.h"
+#include "corrected_ampacity.h"
+#include "correction_factors.h"
+#include "placement.h"
+#include "window_fixture.h"
+#include "window_placement.h"
+#include "wrapping_button.h"
+
+namespace {
+
+// Every caption each button can show, from its start-up text on.
+QStringList CaptionsOf(const QString& button) {
+  using namespace ampacity;
+  auto q = [](const std::string& s) { return QString::fromStdString(s); };
+  QStringList captions;
+  if (button == "MaterCmnd") captions << q(MaterialCaption(0)) << q(MaterialCaption(1));
+  if (button == "CondCmnd") captions << q(InstallationCaption(0)) << q(InstallationCaption(1));
+  if (button == "TempCmnd") {
+    for (int t : {0, 1, 2}) captions << q(InsulationCaption(t));
+  }
+  if (button == "AmbCmnd") {
+    captions << QString::fromUtf8("Ambient 30\u00B0C ");
+    for (int t : {0, 1, 2}) {
+      double factor = 1;
+      do {
+        const AmbStep step = NextAmbStep(t, factor);
+        captions << QString::fromUtf8(step.Caption);
+        factor = step.Factor;
+      } while (factor != 1);
+    }
+  }
+  if (button == "NoOfWCmd") {
+    for (int c : {0, 1}) {
+      double factor = 1;
+      do {
+        const NoOfWStep step = NextNoOfWStep(c, factor);
+        captions << QString::fromUtf8(step.Caption);
+        factor = step.Factor;
+      } while (factor != 1);
+    }
+  }
+  if (button == "ExitCmd") captions << QStringLiteral("Exit");
+  if (button == "AboutCmd") captions << QStringLiteral("A b o u t");
+  return captions;
+}
+
+// The longest text the display can be given in any reachable state.
+QString WidestDisplayText(const QFontMetrics& metrics) {
+  using namespace ampacity;
+  QString widest;
+  for (int mater : {0, 1}) {
+    for (int cond : {0, 1}) {
+      for (int temp : {0, 1, 2}) {
+        const auto labels = AmpacityLabels(*LookupColumn(mater, cond, temp));
+        std::vector<double> ambient{1}, wires{1};
+        for (double f = NextAmbStep(temp, 1).Factor; f != 1; f = NextAmbStep(temp, f).Factor) {
+          ambient.push_back(f);
+        }
+        for (double f = NextNoOfWStep(cond, 1).Factor; f != 1; f = NextNoOfWStep(cond, f).Factor) {
+          wires.push_back(f);
+        }
+        for (const std::string& label : labels) {
+          for (double a : ambient) {
+            for (double w : wires) {
+              const QString text = QString::fromStdString(
+                  CorrectedAmpacityText(CorrectedAmpacity(label, a, w), a, w));
+              if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(widest)) {
+                widest = text;
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+  return widest;
+}
+
+}  // namespace
+
+class WindowLookTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void controlsSitAtTheirPlacesInPixels() {
+    WindowFixture ui;
+    QCOMPARE(ui.window->objectName(), QStringLiteral("Ampacity"));
+    QCOMPARE(ui.window->size(), QSize(365, 83));
+    QCOMPARE(ui.window->minimumSize(), ui.window->maximumSize());
+    const struct {
+      QWidget* control;
+      QRect place;
+    } places[] = {
+        {ui.Frame1, QRect(0, 0, 187, 79)},
+        {ui.Frame2, QRect(192, 0, 163, 79)},
+        {ui.MaterCmnd, QRect(6, 17, 35, 34)},
+        {ui.CondCmnd, QRect(48, 17, 62, 34)},
+        {ui.TempCmnd, QRect(120, 17, 62, 34)},
+        {ui.AmbCmnd, QRect(198, 17, 57, 34)},
+        {ui.NoOfWCmd, QRect(259, 17, 51, 34)},
+        {ui.ExitCmd, QRect(315, 17, 34, 34)},
+        {ui.ComWS, QRect(6, 56, 91, 21)},
+        {ui.ComAM, QRect(104, 56, 78, 21)},
+        {ui.CorectAmpacity, QRect(198, 56, 152, 21)},
+        {ui.AboutCmd, QRect(6, 56, 152, 18)},
+    };
+    for (const auto& p : places) QCOMPARE(p.control->geometry(), p.place);
+    QCOMPARE(ui.AboutCmd->parentWidget(), ui.Frame2);
+  }
+
+  void windowHasNoMaximiseButtonAndAnIcon() {
+    WindowFixture ui;
+    const Qt::WindowFlags flags = ui.window->windowFlags();
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(flags & Qt::WindowTitleHint);
+    QVERIFY(ui.window->windowIcon().availableSizes().contains(QSize(32, 32)));
+  }
+
+  void displayCoversTheAboutButtonWhileShown() {
+    WindowFixture ui;
+    const QPoint aboutMiddle = ui.AboutCmd->mapTo(ui.window.get(), ui.AboutCmd->rect().center());
+    QCOMPARE(ui.window->childAt(aboutMiddle), ui.AboutCmd);
+    QTest::mouseClick(ui.AmbCmnd, Qt::LeftButton);
+    QCOMPARE(ui.window->childAt(aboutMiddle), ui.CorectAmpacity);
+    QVERIFY(ui.AboutCmd->isVisible());
+    QVERIFY(ui.AboutCmd->isEnabled());
+  }
+
+  void tabOrder_data() {
+    QTest::addColumn<bool>("displayShown");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("display hidden")
+        << false << QStringList{"ComAM",    "MaterCmnd", "CondCmnd", "TempCmnd", "AmbCmnd",
+                                "NoOfWCmd", "ExitCmd",   "AboutCmd", "ComWS"};
+    QTest::newRow("display shown")
+        << true << QStringList{"ComAM",    "MaterCmnd",      "CondCmnd", "TempCmnd", "AmbCmnd",
+                               "NoOfWCmd", "CorectAmpacity", "ExitCmd",  "AboutCmd", "ComWS"};
+  }
+
+  void tabOrder() {
+    QFETCH(bool, displayShown);
+    QFETCH(QStringList, order);
+    WindowFixture ui;
+    if (displayShown) QTest::mouseClick(ui.AmbCmnd, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), ui.ComWS);
+    QStringList visited;
+    for (int i = 0; i < order.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QWidget* focused = QApplication::focusWidget();
+      visited << focused->objectName();
+    }
+    QCOMPARE(visited, order);
+    for (QWidget* box : {ui.Frame1, ui.Frame2}) QCOMPARE(box->focusPolicy(), Qt::NoFocus);
+  }
+
+  void noButtonIsDefaultAndNoCaptionHasAnAccessKey() {
+    WindowFixture ui;
+    for (QPushButton* button : ui.window->findChildren<QPushButton*>()) {
+      QVERIFY(!button->isDefault());
+      QVERIFY(!button->autoDefault());
+      QVERIFY(!button->text().contains(QLatin1Char('&')));
+    }
+  }
+
+  void listsAndDisplayAreDarkRedOnTheScrollBarGrey() {
+    WindowFixture ui;
+    for (QWidget* field : {static_cast<QWidget*>(ui.ComWS), static_cast<QWidget*>(ui.ComAM),
+                           static_cast<QWidget*>(ui.CorectAmpacity)}) {
+      QCOMPARE(field->palette().color(QPalette::Text), QColor(128, 0, 0));
+      QCOMPARE(field->palette().color(QPalette::ButtonText), QColor(128, 0, 0));
+      QCOMPARE(field->palette().color(QPalette::Base), field->palette().color(QPalette::Button));
+    }
+    QCOMPARE(ui.MaterCmnd->palette().color(QPalette::ButtonText),
+             QApplication::palette().color(QPalette::ButtonText));
+    QCOMPARE(ui.CorectAmpacity->cursor().shape(), Qt::ForbiddenCursor);
+  }
+
+  void fontIsTheClassicSizeInASansSerif() {
+    WindowFixture ui;
+    for (QWidget* control : ui.window->findChildren<QWidget*>()) {
+      if (control->objectName().isEmpty()) continue;
+      QCOMPARE(control->font().pointSizeF(), 8.25);
+      QCOMPARE(control->font().weight(), QFont::Normal);
+    }
+  }
+
+  void everyControlHasAnAccessibleName() {
+    WindowFixture ui;
+    const struct {
+      QWidget* control;
+      const char* name;
+    } names[] = {
+        {ui.ComWS, "Conductor size"},
+        {ui.ComAM, "Allowable ampacity"},
+        {ui.CorectAmpacity, "Corrected ampacity"},
+        {ui.MaterCmnd, "Conductor material"},
+        {ui.CondCmnd, "Installation"},
+        {ui.TempCmnd, "Insulation rating"},
+        {ui.AmbCmnd, "Ambient temperature"},
+        {ui.NoOfWCmd, "Number of conductors"},
+        {ui.ExitCmd, "Exit"},
+        {ui.AboutCmd, "About"},
+    };
+    for (const auto& n : names) QCOMPARE(n.control->accessibleName(), QString(n.name));
+    // The choice in force is the buttons' description and follows each click.
+    QTest::mouseClick(ui.MaterCmnd, Qt::LeftButton);
+    QCOMPARE(ui.MaterCmnd->accessibleDescription(), QStringLiteral("AL"));
+  }
+
+  void captionsWrapAtOrdinaryBlanksOnly() {
+    WindowFixture ui;
+    const struct {
+      QPushButton* button;
+      const char* caption;
+      QStringList lines;
+    } cases[] = {
+        {ui.CondCmnd, "Raceway or\u00A0Cable", {"Raceway", U("or\u00A0Cable")}},
+        {ui.TempCmnd, "Insulation 60\u00B0C", {"Insulation", U("60\u00B0C")}},
+        {ui.NoOfWCmd, "Wires\u00A0# over 43", {U("Wires\u00A0#"), "over 43"}},
+        {ui.NoOfWCmd, "Wires\u00A0# 25-42", {U("Wires\u00A0#"), "25-42"}},
+        {ui.AmbCmnd, "Ambient 30\u00B0C ", {"Ambient", U("30\u00B0C")}},
+        {ui.AboutCmd, "A b o u t", {"A b o u t"}},
+    };
+    for (const auto& c : cases) {
+      auto* button = static_cast<ampacity::WrappingButton*>(c.button);
+      button->setText(U(c.caption));
+      QCOMPARE(button->text(), U(c.caption));
+      QCOMPARE(button->captionLines(), c.lines);
+    }
+  }
+
+  // Run once at each scale (see CMakeLists): every caption of every state fits its button.
+  void everyCaptionIsWhollyReadable() {
+    WindowFixture ui;
+    for (QPushButton* button : ui.window->findChildren<QPushButton*>()) {
+      auto* wrapping = static_cast<ampacity::WrappingButton*>(button);
+      const QRect area = wrapping->captionArea();
+      const QFontMetrics metrics = button->fontMetrics();
+      for (const QString& caption : CaptionsOf(button->objectName())) {
+        button->setText(caption);
+        const QStringList lines = wrapping->captionLines();
+        QVERIFY2(lines.size() * metrics.height() <= area.height(), qPrintable(caption));
+        for (const QString& line : lines) {
+          QVERIFY2(metrics.horizontalAdvance(line) <= area.width(),
+                   qPrintable(caption + " / " + line));
+        }
+      }
+    }
+    for (QGroupBox* box : {ui.Frame1, ui.Frame2}) {
+      for (const char* title : {"For 30\u00B0C Ambient Temp.", "Tables 5A and 5C applied",
+                                "Tables 5A and 5B applied", "Correction Factors"}) {
+        QVERIFY2(box->fontMetrics().horizontalAdvance(U(title)) < box->width() - 8, title);
+      }
+    }
+    for (QComboBox* list : {ui.ComWS, ui.ComAM}) {
+      QStyleOptionComboBox option;
+      option.initFrom(list);
+      const QRect text = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxEditField, list);
+      for (int i = 0; i < list->count(); ++i) {
+        QVERIFY2(list->fontMetrics().horizontalAdvance(list->itemText(i)) <= text.width(),
+                 qPrintable(list->itemText(i)));
+      }
+    }
+    const QString widest = WidestDisplayText(ui.CorectAmpacity->fontMetrics());
+    QStyleOptionFrame option;
+    option.initFrom(ui.CorectAmpacity);
+    const QRect text = ui.CorectAmpacity->style()->subElementRect(QStyle::SE_LineEditContents,
+                                                                  &option, ui.CorectAmpacity);
+    // QLineEdit keeps a further two pixels clear on each side.
+    QVERIFY2(ui.CorectAmpacity->fontMetrics().horizontalAdvance(widest) <= text.width() - 4,
+             qPrintable(widest));
+  }
+
+  // Placed from the frame the platform really gives (the offscreen one draws two pixels all
+  // round) and the real screen width; at twice the scale its 800-pixel screen is too narrow
+  // and the window goes to the corner.
+  void opensNearTheTopRightCorner() {
+    WindowFixture ui(false);
+    ampacity::ShowAtStartUpPlace(*ui.window);
+    QVERIFY(QTest::qWaitForWindowExposed(ui.window.get()));
+    const QRect screen = ui.window->screen()->geometry();
+    const QRect frame = ui.window->frameGeometry();
+    using namespace ampacity;
+    const WindowPosition expected = StartUpPosition(
+        PixelsToTwips(frame.width()), PixelsToTwips(frame.height()), PixelsToTwips(screen.width()));
+    QCOMPARE(frame.topLeft() - screen.topLeft(),
+             QPoint(TwipsToPixels(expected.Left), TwipsToPixels(expected.Top)));
+    if (ui.window->devicePixelRatioF() == 1) {
+      QCOMPARE(frame.top() - screen.top(), 43);  // 87 px: 1305 twips, half is 652 (even)
+      QCOMPARE(screen.right() - frame.right(), 43);
+    } else {
+      QCOMPARE(frame.topLeft(), screen.topLeft());
+    }
+  }
+};
+
+QTEST_MAIN(WindowLookTest)
+#include "window_look_test.moc"

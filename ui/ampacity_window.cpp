@@ -1,0 +1,309 @@
+#include "ampacity_window.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QIcon>
+#include <QTimer>
+#include <cstdlib>
+
+#include "about_message.h"
+#include "ampacity_tables.h"
+#include "corrected_ampacity.h"
+#include "correction_factors.h"
+#include "display_field.h"
+#include "layout.h"
+#include "wrapping_button.h"
+
+// Resources of a static library must be registered by hand, outside any namespace.
+static void RegisterIcons() {
+  Q_INIT_RESOURCE(icons);
+}
+
+namespace ampacity {
+namespace {
+
+constexpr int kPollIntervalMs = 50;
+const QColor kCopperText(128, 0, 0);
+const QColor kAluminumText(0, 0, 192);
+
+QString Text(const std::string& utf8) {
+  return QString::fromStdString(utf8);
+}
+
+// MS Sans Serif where it exists, else the nearest sans-serif with its narrow metrics.
+QFont ClassicFont() {
+  QFont font;
+  font.setStyleHint(QFont::SansSerif);
+  for (const char* family : {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial",
+                             "Arimo", "Nimbus Sans"}) {
+    if (QFontDatabase::hasFamily(QLatin1String(family))) {
+      font.setFamily(QLatin1String(family));
+      break;
+    }
+  }
+  font.setPointSizeF(8.25);
+  font.setWeight(QFont::Normal);
+  return font;
+}
+
+// Screen readers speak the role; the caption, which names the choice in force, is the
+// description.
+void SetCaption(QPushButton* button, const QString& caption) {
+  button->setText(caption);
+  button->setAccessibleDescription(caption);
+}
+
+}  // namespace
+
+AmpacityWindow::AmpacityWindow(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Ampacity"));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setWindowTitle(QStringLiteral("CEC Ampacity Table 2"));
+  RegisterIcons();
+  setWindowIcon(QIcon(QStringLiteral(":/icons/kovrel-ampacity.png")));
+  setFont(ClassicFont());
+
+  // Group boxes first, so everything created after them lies above them.
+  Frame1 = new QGroupBox(QString::fromUtf8("For 30\u00B0C Ambient Temp."), this);
+  Frame2 = new QGroupBox(QStringLiteral("Correction factors"), this);
+  Frame1->setObjectName(QStringLiteral("Frame1"));
+  Frame2->setObjectName(QStringLiteral("Frame2"));
+
+  auto makeButton = [this](QWidget* parent, const char* name, const QString& caption,
+                           const char* role, void (AmpacityWindow::*click)()) {
+    auto* button = new WrappingButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAccessibleName(QLatin1String(role));
+    button->setAutoDefault(false);
+    SetCaption(button, caption);
+    connect(button, &QPushButton::clicked, this, click);
+    return button;
+  };
+  MaterCmnd = makeButton(this, "MaterCmnd", Text(MaterialCaption(kCopper)), "Conductor material",
+                         &AmpacityWindow::MaterCmnd_Click);
+  CondCmnd = makeButton(this, "CondCmnd", Text(InstallationCaption(kRacewayOrCable)),
+                        "Installation", &AmpacityWindow::CondCmnd_Click);
+  TempCmnd = makeButton(this, "TempCmnd", Text(InsulationCaption(kInsulation60)),
+                        "Insulation rating", &AmpacityWindow::TempCmnd_Click);
+  AmbCmnd = makeButton(this, "AmbCmnd", QString::fromUtf8("Ambient 30\u00B0C "),
+                       "Ambient temperature", &AmpacityWindow::AmbCmnd_Click);
+  NoOfWCmd =
+      makeButton(this, "NoOfWCmd", QString::fromUtf8(FirstNoOfWStep(kRacewayOrCable).Caption),
+                 "Number of conductors", &AmpacityWindow::NoOfWCmd_Click);
+  ExitCmd =
+      makeButton(this, "ExitCmd", QStringLiteral("Exit"), "Exit", &AmpacityWindow::ExitCmd_Click);
+  AboutCmd = makeButton(Frame2, "AboutCmd", QStringLiteral("A b o u t"), "About",
+                        &AmpacityWindow::AboutCmd_Click);
+
+  ComWS = new QComboBox(this);
+  ComWS->setObjectName(QStringLiteral("ComWS"));
+  ComWS->setAccessibleName(QStringLiteral("Conductor size"));
+  ComAM = new QComboBox(this);
+  ComAM->setObjectName(QStringLiteral("ComAM"));
+  ComAM->setAccessibleName(QStringLiteral("Allowable ampacity"));
+  for (QComboBox* list : {ComWS, ComAM}) {
+    list->setMaxVisibleItems(kCopperSizeCount);
+    list->installEventFilter(this);
+  }
+
+  // Created last so that, while shown, it covers the About button.
+  CorectAmpacity = new DisplayField(this);
+  CorectAmpacity->setObjectName(QStringLiteral("CorectAmpacity"));
+  CorectAmpacity->setAccessibleName(QStringLiteral("Corrected ampacity"));
+  CorectAmpacity->setText(QString::fromUtf8("=15A (I \u00D7 1 \u00D7 1)"));
+  CorectAmpacity->setCursorPosition(0);
+  CorectAmpacity->hide();
+
+  setListTextColour(kCopperText);
+
+  ApplyLayout(*this);
+
+  setTabOrder(ComWS, ComAM);
+  setTabOrder(ComAM, MaterCmnd);
+  setTabOrder(MaterCmnd, CondCmnd);
+  setTabOrder(CondCmnd, TempCmnd);
+  setTabOrder(TempCmnd, AmbCmnd);
+  setTabOrder(AmbCmnd, NoOfWCmd);
+  setTabOrder(NoOfWCmd, CorectAmpacity);
+  setTabOrder(CorectAmpacity, ExitCmd);
+  setTabOrder(ExitCmd, AboutCmd);
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer2 = new QTimer(this);
+  Timer2->setObjectName(QStringLiteral("Timer2"));
+  for (QTimer* timer : {Timer1, Timer2}) timer->setInterval(kPollIntervalMs);
+  connect(Timer1, &QTimer::timeout, this, &AmpacityWindow::Timer1_Timer);
+  connect(Timer2, &QTimer::timeout, this, &AmpacityWindow::Timer2_Timer);
+  Timer1->start();
+
+  Form_Load();
+  ComWS->setFocus();
+}
+
+void AmpacityWindow::Form_Load() {
+  state_ = StartUp();
+  for (const std::string& label : state_.SizeLabels) ComWS->addItem(Text(label));
+  ComWS->setCurrentIndex(state_.WSIndex);
+  TiCom1();
+}
+
+void AmpacityWindow::TiCom1() {
+  ComAM->clear();
+  const auto column = LookupColumn(state_.MaterCode, state_.CondCode, state_.TempCode);
+  // Only a corrupted code gets here; there is nothing sound to show.
+  if (!column) std::_Exit(EXIT_FAILURE);
+  setWindowTitle(Text(WindowCaption(*column)));
+  for (const std::string& label : AmpacityLabels(*column)) ComAM->addItem(Text(label));
+  // The next tick of Timer1 brings the size's row across.
+  ComAM->setCurrentIndex(-1);
+  Timer1->start();
+}
+
+void AmpacityWindow::TiCom2() {
+  const QString label = ComAM->currentIndex() >= 0 ? ComAM->currentText() : QString();
+  state_.CorectAmp = CorrectedAmpacity(label.toStdString(), state_.AmbFactor, state_.NoOfWFactor);
+  CorectAmpacity->showText(
+      Text(CorrectedAmpacityText(state_.CorectAmp, state_.AmbFactor, state_.NoOfWFactor)));
+}
+
+void AmpacityWindow::TiCom3() {
+  if (const auto caption =
+          AppliedTablesCaption(state_.CondCode, state_.AmbFactor, state_.NoOfWFactor)) {
+    Frame2->setTitle(Text(*caption));
+  }
+}
+
+bool AmpacityWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    if (watched == ComWS) ComWS_GotFocus();
+    if (watched == ComAM) ComAM_GotFocus();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void AmpacityWindow::ComWS_GotFocus() {
+  Timer2->stop();
+  Timer1->start();
+}
+
+void AmpacityWindow::ComAM_GotFocus() {
+  Timer1->stop();
+  Timer2->start();
+}
+
+void AmpacityWindow::Timer1_Timer() {
+  state_.WSIndex = ComWS->currentIndex();
+  if (state_.WSIndex >= 0) ComAM->setCurrentIndex(state_.WSIndex);
+  TiCom2();
+}
+
+void AmpacityWindow::Timer2_Timer() {
+  state_.WSIndex = ComAM->currentIndex();
+  if (state_.WSIndex >= 0) ComWS->setCurrentIndex(state_.WSIndex);
+  TiCom2();
+}
+
+void AmpacityWindow::MaterCmnd_Click() {
+  stopTimers();
+  state_ = ToggleMaterial(std::move(state_));
+  SetCaption(MaterCmnd, Text(MaterialCaption(state_.MaterCode)));
+  if (state_.MaterCode == kAluminum) {
+    setListTextColour(kAluminumText);
+    ComWS->removeItem(0);
+  } else {
+    setListTextColour(kCopperText);
+    ComWS->insertItem(0, Text(state_.SizeLabels.front()));
+  }
+  ComWS->setCurrentIndex(state_.WSIndex);
+  TiCom1();
+  focusSizeList();
+}
+
+void AmpacityWindow::CondCmnd_Click() {
+  stopTimers();
+  state_ = ToggleInstallation(std::move(state_));
+  SetCaption(CondCmnd, Text(InstallationCaption(state_.CondCode)));
+  SetCaption(NoOfWCmd, QString::fromUtf8(FirstNoOfWStep(state_.CondCode).Caption));
+  TiCom1();
+  TiCom3();
+  focusSizeList();
+}
+
+void AmpacityWindow::TempCmnd_Click() {
+  stopTimers();
+  state_ = CycleInsulation(std::move(state_));
+  SetCaption(TempCmnd, Text(InsulationCaption(state_.TempCode)));
+  SetCaption(AmbCmnd, QString::fromUtf8(FirstAmbStep().Caption));
+  TiCom1();
+  focusSizeList();
+}
+
+void AmpacityWindow::AmbCmnd_Click() {
+  const AmbStep step = NextAmbStep(state_.TempCode, state_.AmbFactor);
+  state_.AmbFactor = step.Factor;
+  SetCaption(AmbCmnd, QString::fromUtf8(step.Caption));
+  applyDisplayRule();
+  TiCom3();
+  focusSizeList();
+}
+
+void AmpacityWindow::NoOfWCmd_Click() {
+  const NoOfWStep step = NextNoOfWStep(state_.CondCode, state_.NoOfWFactor);
+  state_.NoOfWFactor = step.Factor;
+  SetCaption(NoOfWCmd, QString::fromUtf8(step.Caption));
+  applyDisplayRule();
+  TiCom3();
+  focusSizeList();
+}
+
+void AmpacityWindow::AboutCmd_Click() {
+  ShowAboutMessage(this);
+  focusSizeList();
+}
+
+void AmpacityWindow::ExitCmd_Click() {
+  stopTimers();
+  QCoreApplication::quit();
+}
+
+void AmpacityWindow::stopTimers() {
+  Timer2->stop();
+  Timer1->stop();
+}
+
+void AmpacityWindow::applyDisplayRule() {
+  CorectAmpacity->setVisible(ShowsCorrectedAmpacity(state_.AmbFactor, state_.NoOfWFactor));
+}
+
+// The focus handler runs here too: while the window is inactive no focus event arrives,
+// and the size list must lead after every button all the same.
+void AmpacityWindow::focusSizeList() {
+  ComWS->setFocus(Qt::OtherFocusReason);
+  ComWS_GotFocus();
+}
+
+void AmpacityWindow::setListTextColour(const QColor& colour) {
+  auto recolour = [&colour](QWidget* widget) {
+    QPalette palette = widget->palette();
+    // Qt has no scroll-bar colour; the button face is the grey it stands for.
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(palette);
+  };
+  recolour(CorectAmpacity);
+  // The open list is a window of its own and does not inherit the field's colours.
+  for (QComboBox* list : {ComWS, ComAM}) {
+    recolour(list);
+    recolour(list->view());
+  }
+}
+
+}  // namespace ampacity

@@ -1,0 +1,10 @@
+// Built where Qt has no X11 support: the frame is learnt once the window is shown.
+#include "window_placement.h"
+
+namespace ampacity {
+
+QMargins ExpectedFrameMargins(QWidget&) {
+  return {};
+}
+
+}  // namespace ampacity

@@ -1,0 +1,15 @@
+#pragma once
+
+class QWidget;
+
+namespace ampacity {
+
+// The client area, in twips.
+inline constexpr int kClientWidthTwips = 5475;
+inline constexpr int kClientHeightTwips = 1245;
+
+// Puts every named child of the window at its place; places are in twips from the top left
+// of the control's parent.
+void ApplyLayout(QWidget& window);
+
+}  // namespace ampacity

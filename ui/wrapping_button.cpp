@@ -1,0 +1,64 @@
+#include "wrapping_button.h"
+
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QTextLayout>
+
+namespace ampacity {
+namespace {
+
+// Only ordinary blanks: a no-break space is part of the caption, even at a line's end.
+QString WithoutTrailingBlanks(QString line) {
+  while (line.endsWith(QLatin1Char(' '))) line.chop(1);
+  return line;
+}
+
+}  // namespace
+
+QRect WrappingButton::captionArea() const {
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+}
+
+QStringList WrappingButton::captionLines() const {
+  const QString caption = text();
+  QTextLayout layout(caption, font());
+  QTextOption option;
+  option.setWrapMode(QTextOption::WordWrap);
+  layout.setTextOption(option);
+  QStringList lines;
+  const int width = captionArea().width();
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    lines << WithoutTrailingBlanks(caption.mid(line.textStart(), line.textLength()));
+  }
+  layout.endLayout();
+  return lines;
+}
+
+void WrappingButton::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  option.text.clear();
+  painter.drawControl(QStyle::CE_PushButton, option);
+
+  QRect area = captionArea();
+  if (isDown() || isChecked()) {
+    area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                   style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+  }
+  const QStringList lines = captionLines();
+  const int lineHeight = fontMetrics().height();
+  QRect lineRect(area.left(), area.center().y() - lines.size() * lineHeight / 2 + 1, area.width(),
+                 lineHeight);
+  for (const QString& line : lines) {
+    painter.drawItemText(lineRect, Qt::AlignCenter | Qt::TextSingleLine, palette(), isEnabled(),
+                         line, QPalette::ButtonText);
+    lineRect.translate(0, lineHeight);
+  }
+}
+
+}  // namespace ampacity
