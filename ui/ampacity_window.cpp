@@ -195,6 +195,9 @@ void AmpacityWindow::ComWS_GotFocus() {
 
 void AmpacityWindow::ComAM_GotFocus() {
   Timer1->stop();
+  // Rebuilt within the last tick, the list has no selection yet; leading with it would
+  // deselect the size the user chose and show 0 A.
+  if (ComAM->currentIndex() < 0) ComAM->setCurrentIndex(ComWS->currentIndex());
   Timer2->start();
 }
 

@@ -222,6 +222,21 @@ class WindowBehaviourTest : public QObject {
     QVERIFY(!ui.bothTimersRan);
   }
 
+  // Focusing the ampacity list before the tick that refills its selection keeps the size.
+  void ampacityListFocusedRightAfterARebuildKeepsTheSize() {
+    WindowFixture ui;
+    ui.ComWS->setCurrentIndex(5);  // 4 AWG
+    QVERIFY(ui.tick());
+    QTest::mouseClick(ui.TempCmnd, Qt::LeftButton);  // rebuilds the ampacity list
+    QCOMPARE(ui.ComAM->currentIndex(), -1);
+    ui.ComAM->setFocus(Qt::TabFocusReason);
+    QVERIFY(ui.Timer2->isActive());
+    QVERIFY(ui.tick());
+    QCOMPARE(ui.ComWS->currentIndex(), 5);
+    QCOMPARE(ui.ComAM->currentText(), QStringLiteral("     85 A"));
+    QCOMPARE(ui.display(), U("=85 A  (I \u00D7 1 \u00D7 1)"));
+  }
+
   // What the user types into the display is overwritten; a selection in an unchanged text
   // survives the ticks, so it can be copied.
   void displayIsRewrittenButLeftAloneWhenUnchanged() {

@@ -1,0 +1,272 @@
+// Drives the real window with a long seeded run of random user actions and checks, after
+// every one, that the window and its state still agree with the core.
+//
+//   window_soak [--seed N] [--events N]
+//
+// Without --seed a fresh seed is drawn; it is printed first either way, so a failing run can
+// be replayed exactly.
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTimerEvent>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "ampacity_tables.h"
+#include "ampacity_window.h"
+#include "corrected_ampacity.h"
+#include "correction_factors.h"
+
+namespace {
+
+using namespace ampacity;
+
+QString Q(const std::string& s) {
+  return QString::fromStdString(s);
+}
+
+// The steps of a correction button from its no-correction step on.
+template <typename Next>
+std::vector<CorrectionStep> StepsFrom(CorrectionStep first, Next next) {
+  std::vector<CorrectionStep> steps{first};
+  for (CorrectionStep step = next(first.Factor); step.Factor != first.Factor;
+       step = next(step.Factor)) {
+    steps.push_back(step);
+  }
+  return steps;
+}
+
+std::vector<CorrectionStep> AmbientSteps(int temp) {
+  return StepsFrom(FirstAmbStep(), [temp](double f) { return NextAmbStep(temp, f); });
+}
+
+std::vector<CorrectionStep> ConductorSteps(int cond) {
+  return StepsFrom(FirstNoOfWStep(cond), [cond](double f) { return NextNoOfWStep(cond, f); });
+}
+
+const CorrectionStep* StepWithFactor(const std::vector<CorrectionStep>& steps, double factor) {
+  for (const CorrectionStep& step : steps) {
+    if (step.Factor == factor) return &step;
+  }
+  return nullptr;
+}
+
+QStringList Entries(const QComboBox* list) {
+  QStringList items;
+  for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
+  return items;
+}
+
+QStringList ToQt(const std::vector<std::string>& labels) {
+  QStringList list;
+  for (const std::string& label : labels) list << Q(label);
+  return list;
+}
+
+class Soak {
+ public:
+  explicit Soak(unsigned seed) : random_(seed) {
+    window_.show();
+    window_.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window_)) fail("the window did not become active");
+    find(ComWS_, "ComWS");
+    find(ComAM_, "ComAM");
+    find(display_, "CorectAmpacity");
+    find(frame2_, "Frame2");
+    find(material_, "MaterCmnd");
+    find(installation_, "CondCmnd");
+    find(insulation_, "TempCmnd");
+    find(ambient_, "AmbCmnd");
+    find(conductors_, "NoOfWCmd");
+    find(about_, "AboutCmd");
+    find(timer1_, "Timer1");
+    find(timer2_, "Timer2");
+    tick();
+    check(true);
+  }
+
+  void run(long events) {
+    for (event_ = 1; event_ <= events; ++event_) {
+      const bool ticked = act();
+      check(ticked);
+    }
+  }
+
+ private:
+  template <typename T>
+  void find(T*& control, const char* name) {
+    control = window_.findChild<T*>(name);
+    if (!control) fail(name);
+  }
+
+  int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
+
+  // One user action; true when it ended with a tick of the poll.
+  bool act() {
+    const int roll = pick(100);
+    lastRoll_ = roll;
+    if (roll < 8) {
+      click(material_);
+    } else if (roll < 16) {
+      click(installation_);
+    } else if (roll < 24) {
+      click(insulation_);
+    } else if (roll < 36) {
+      click(ambient_);
+      displayShown_ = ShowsCorrectedAmpacity(state().AmbFactor, state().NoOfWFactor);
+    } else if (roll < 48) {
+      click(conductors_);
+      displayShown_ = ShowsCorrectedAmpacity(state().AmbFactor, state().NoOfWFactor);
+    } else if (roll < 49) {
+      answerAbout();
+    } else if (roll < 55) {
+      ComWS_->setFocus(Qt::MouseFocusReason);
+    } else if (roll < 61) {
+      ComAM_->setFocus(Qt::MouseFocusReason);
+    } else if (roll < 69) {
+      ComWS_->setCurrentIndex(pick(ComWS_->count()));
+    } else if (roll < 77) {
+      ComAM_->setCurrentIndex(pick(ComAM_->count()));
+    } else if (roll < 81) {
+      display_->setFocus(Qt::MouseFocusReason);
+      QTest::keyClicks(display_, QString::number(pick(1000)));
+    } else {
+      for (int n = 1 + pick(3); n > 0; --n) tick();
+      return true;
+    }
+    return false;
+  }
+
+  void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+  void answerAbout() {
+    bool answered = false;
+    QTimer::singleShot(0, [&answered] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        answered = true;
+        box->button(QMessageBox::Ok)->click();
+      }
+    });
+    click(about_);
+    if (!answered) fail("the About message did not open");
+    if (QApplication::activeModalWidget()) fail("a modal window stayed open");
+  }
+
+  // The poll as the event loop delivers it, without waiting out the interval. A stopped
+  // timer has no id and ignores the event, as it would ignore time.
+  void tick() {
+    for (QTimer* timer : {timer1_, timer2_}) {
+      if (!timer->isActive()) continue;
+      QTimerEvent event(timer->timerId());
+      QCoreApplication::sendEvent(timer, &event);
+    }
+  }
+
+  const CalcState& state() const { return window_.state(); }
+
+  void check(bool afterTick) {
+    const CalcState& s = state();
+    const int sizes = s.MaterCode == kCopper ? kCopperSizeCount : kAluminumSizeCount;
+    if (static_cast<int>(s.SizeLabels.size()) != sizes) fail("SizeLabels has the wrong length");
+    if (Entries(ComWS_) != ToQt(s.SizeLabels)) fail("ComWS differs from SizeLabels");
+    const auto column = LookupColumn(s.MaterCode, s.CondCode, s.TempCode);
+    if (!column) fail("no column for the state");
+    if (Entries(ComAM_) != ToQt(AmpacityLabels(*column))) fail("ComAM is not the column");
+    if (window_.windowTitle() != Q(WindowCaption(*column))) fail("the caption names another table");
+    if (timer1_->isActive() == timer2_->isActive()) fail("not exactly one timer runs");
+    if (s.WSIndex >= sizes) fail("WSIndex beyond the list");
+
+    const auto ambientSteps = AmbientSteps(s.TempCode);
+    const auto conductorSteps = ConductorSteps(s.CondCode);
+    const CorrectionStep* ambientStep = StepWithFactor(ambientSteps, s.AmbFactor);
+    const CorrectionStep* conductorStep = StepWithFactor(conductorSteps, s.NoOfWFactor);
+    if (!ambientStep) fail("AmbFactor is not in the rating's list");
+    if (!conductorStep) fail("NoOfWFactor is not in the installation's list");
+
+    if (material_->text() != Q(MaterialCaption(s.MaterCode))) fail("material caption");
+    if (installation_->text() != Q(InstallationCaption(s.CondCode))) fail("installation caption");
+    if (insulation_->text() != Q(InsulationCaption(s.TempCode))) fail("insulation caption");
+    const QString ambientCaption = QString::fromUtf8(ambientStep->Caption);
+    // Only the start-up caption of the ambient button carries a trailing blank.
+    if (ambient_->text() != ambientCaption && ambient_->text() != ambientCaption + ' ') {
+      fail("ambient caption");
+    }
+    if (conductors_->text() != QString::fromUtf8(conductorStep->Caption)) {
+      fail("conductor caption");
+    }
+    if (display_->isVisible() != displayShown_) fail("display visibility");
+
+    if (!afterTick) return;
+    if (ComWS_->currentIndex() != ComAM_->currentIndex()) fail("the lists show different rows");
+    if (ComWS_->currentIndex() != s.WSIndex) fail("WSIndex is not the selected row");
+    const std::string label =
+        ComAM_->currentIndex() >= 0 ? ComAM_->currentText().toStdString() : std::string();
+    const double amp = CorrectedAmpacity(label, s.AmbFactor, s.NoOfWFactor);
+    if (s.CorectAmp != amp) fail("CorectAmp differs from the core");
+    if (display_->text() != Q(CorrectedAmpacityText(amp, s.AmbFactor, s.NoOfWFactor))) {
+      fail("the display text differs from the core");
+    }
+  }
+
+  [[noreturn]] void fail(const char* what) {
+    std::fprintf(stderr, "soak: FAILED at event %ld (action roll %d): %s\n", event_, lastRoll_,
+                 what);
+    std::fprintf(stderr, "  ComWS %d, ComAM %d, WSIndex %d, Timer1 %d, Timer2 %d\n",
+                 ComWS_->currentIndex(), ComAM_->currentIndex(), state().WSIndex,
+                 timer1_->isActive(), timer2_->isActive());
+    std::fflush(stderr);
+    std::_Exit(1);
+  }
+
+  AmpacityWindow window_;
+  std::mt19937 random_;
+  long event_ = 0;
+  int lastRoll_ = -1;
+  bool displayShown_ = false;
+  QComboBox* ComWS_ = nullptr;
+  QComboBox* ComAM_ = nullptr;
+  QLineEdit* display_ = nullptr;
+  QGroupBox* frame2_ = nullptr;
+  QPushButton* material_ = nullptr;
+  QPushButton* installation_ = nullptr;
+  QPushButton* insulation_ = nullptr;
+  QPushButton* ambient_ = nullptr;
+  QPushButton* conductors_ = nullptr;
+  QPushButton* about_ = nullptr;
+  QTimer* timer1_ = nullptr;
+  QTimer* timer2_ = nullptr;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  // The offscreen platform warns at every message box that it cannot size windows.
+  static const QtMessageHandler defaultHandler = qInstallMessageHandler(nullptr);
+  qInstallMessageHandler(
+      [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (!text.contains(QLatin1String("propagateSizeHints")))
+          defaultHandler(type, context, text);
+      });
+  QApplication app(argc, argv);
+  unsigned seed = std::random_device{}();
+  long events = 20000;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    if (std::strcmp(argv[i], "--seed") == 0) seed = static_cast<unsigned>(std::stoul(argv[i + 1]));
+    if (std::strcmp(argv[i], "--events") == 0) events = std::stol(argv[i + 1]);
+  }
+  std::printf("soak: seed %u, %ld events (replay with --seed %u --events %ld)\n", seed, events,
+              seed, events);
+  std::fflush(stdout);
+  Soak soak(seed);
+  soak.run(events);
+  std::printf("soak: %ld passed, 0 failed\n", events);
+  return 0;
+}
