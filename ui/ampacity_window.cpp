@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QIcon>
 #include <QTimer>
@@ -35,16 +34,15 @@ QString Text(const std::string& utf8) {
 }
 
 // MS Sans Serif where it exists, else the nearest sans-serif with its narrow metrics.
+// Substitutes, unlike asking for each family in turn, cost no font-database lookups of
+// their own at start-up.
 QFont ClassicFont() {
-  QFont font;
+  const QString family = QStringLiteral("MS Sans Serif");
+  QFont::insertSubstitutions(
+      family, {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
+               QStringLiteral("Arial"), QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans")});
+  QFont font(family);
   font.setStyleHint(QFont::SansSerif);
-  for (const char* family : {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial",
-                             "Arimo", "Nimbus Sans"}) {
-    if (QFontDatabase::hasFamily(QLatin1String(family))) {
-      font.setFamily(QLatin1String(family));
-      break;
-    }
-  }
   font.setPointSizeF(8.25);
   font.setWeight(QFont::Normal);
   return font;
@@ -168,9 +166,16 @@ void AmpacityWindow::TiCom1() {
 
 void AmpacityWindow::TiCom2() {
   const QString label = ComAM->currentIndex() >= 0 ? ComAM->currentText() : QString();
-  state_.CorectAmp = CorrectedAmpacity(label.toStdString(), state_.AmbFactor, state_.NoOfWFactor);
-  CorectAmpacity->showText(
-      Text(CorrectedAmpacityText(state_.CorectAmp, state_.AmbFactor, state_.NoOfWFactor)));
+  // Twenty ticks a second mostly find the same inputs; the text only needs making anew
+  // when one of them changed.
+  if (label != display_.label || state_.AmbFactor != display_.ambFactor ||
+      state_.NoOfWFactor != display_.noOfWFactor) {
+    state_.CorectAmp = CorrectedAmpacity(label.toStdString(), state_.AmbFactor, state_.NoOfWFactor);
+    display_ = {
+        label, state_.AmbFactor, state_.NoOfWFactor,
+        Text(CorrectedAmpacityText(state_.CorectAmp, state_.AmbFactor, state_.NoOfWFactor))};
+  }
+  CorectAmpacity->showText(display_.text);
 }
 
 void AmpacityWindow::TiCom3() {

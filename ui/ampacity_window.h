@@ -49,6 +49,15 @@ class AmpacityWindow : public QWidget {
 
   CalcState state_;
 
+  // What the display text was last made from.
+  struct DisplayInputs {
+    QString label;
+    double ambFactor = -1;
+    double noOfWFactor = -1;
+    QString text;
+  };
+  DisplayInputs display_;
+
   QGroupBox* Frame1;
   QGroupBox* Frame2;
   QPushButton* MaterCmnd;

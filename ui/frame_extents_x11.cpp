@@ -69,7 +69,7 @@ QMargins ExpectedFrameMargins(QWidget& window) {
   xcb_flush(connection);
 
   // The manager answers by setting a property; give it a moment, not more.
-  for (int attempt = 0; attempt < 40; ++attempt) {
+  for (int attempt = 0; attempt < 200; ++attempt) {
     Reply<xcb_get_property_reply_t> reply(
         xcb_get_property_reply(
             connection, xcb_get_property(connection, 0, id, extents, XCB_ATOM_CARDINAL, 0, 4),
@@ -82,7 +82,7 @@ QMargins ExpectedFrameMargins(QWidget& window) {
       auto logical = [ratio](uint32_t pixels) { return qRound(pixels / ratio); };
       return QMargins(logical(v[0]), logical(v[2]), logical(v[1]), logical(v[3]));
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return {};
 }

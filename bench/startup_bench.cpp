@@ -1,0 +1,83 @@
+// Starts the window, or a baseline, and reports the moment its first frame was painted and
+// the peak resident memory at that moment.
+//
+//   startup_bench [window|bare|text|poll] [--stay]
+//
+// bare: a plain Qt window of the same size; text: the same with one line of text, which
+// costs the font set-up that any caption does; poll: the bare window with an empty 50 ms
+// timer, the floor for a window that polls. With --stay it keeps running afterwards, for
+// idle measurements.
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include "ampacity_window.h"
+#include "window_placement.h"
+
+namespace {
+
+class FirstFrame : public QObject {
+ public:
+  explicit FirstFrame(bool stay) : stay_(stay) {}
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !seen_) {
+      seen_ = true;
+      // The backing store is flushed once the paint returns.
+      QTimer::singleShot(0, [this] { report(); });
+    }
+    return false;
+  }
+
+ private:
+  void report() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("first_frame_ns=%lld maxrss_kb=%ld\n",
+                static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, usage.ru_maxrss);
+    std::fflush(stdout);
+    if (!stay_) QCoreApplication::quit();
+  }
+
+  bool stay_;
+  bool seen_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  const std::string kind = argc > 1 ? argv[1] : "window";
+  const bool stay = argc > 2 && std::strcmp(argv[2], "--stay") == 0;
+  FirstFrame firstFrame(stay);
+  std::unique_ptr<QWidget> window;
+  QTimer poll;
+  if (kind != "window") {
+    window = kind == "text" ? std::make_unique<QLabel>(QStringLiteral("CEC Ampacity Table 2"))
+                            : std::make_unique<QWidget>();
+    window->resize(365, 83);
+    if (kind == "poll") {
+      QObject::connect(&poll, &QTimer::timeout, [] {});
+      poll.start(50);
+    }
+    window->installEventFilter(&firstFrame);
+    window->show();
+  } else {
+    auto ampacityWindow = std::make_unique<ampacity::AmpacityWindow>();
+    ampacityWindow->installEventFilter(&firstFrame);
+    ampacity::ShowAtStartUpPlace(*ampacityWindow);
+    window = std::move(ampacityWindow);
+  }
+  return QApplication::exec();
+}
