@@ -70,7 +70,30 @@ NoOfWStep ConductorStepAfter(const std::array<NoOfWStep, N>& steps, double facto
   return steps.front();
 }
 
+template <std::size_t N>
+std::vector<CorrectionStep> Listed(std::vector<CorrectionStep> head,
+                                   const std::array<CorrectionStep, N>& steps) {
+  head.insert(head.end(), steps.begin(), steps.end());
+  return head;
+}
+
 }  // namespace
+
+std::vector<AmbStep> AmbientSteps(int tempCode) {
+  switch (tempCode) {
+    case kInsulation60:
+      return Listed({kAmbient30}, kAmbient60);
+    case kInsulation75:
+      return Listed({kAmbient30}, kAmbient75);
+    default:
+      return Listed({kAmbient30}, kAmbient90);
+  }
+}
+
+std::vector<NoOfWStep> ConductorSteps(int condCode) {
+  return condCode == kRacewayOrCable ? Listed({}, kRacewayConductors)
+                                     : Listed({}, kFreeAirConductors);
+}
 
 AmbStep FirstAmbStep() {
   return kAmbient30;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ampacity {
 
@@ -16,6 +17,11 @@ using NoOfWStep = CorrectionStep;  // CEC Table 5C (raceway or cable) or 5B (fre
 // The no-correction steps the buttons return to when a rating or installation changes.
 AmbStep FirstAmbStep();
 NoOfWStep FirstNoOfWStep(int condCode);
+
+// Every step of a button in the order a click moves through them, the no-correction step
+// first.
+std::vector<AmbStep> AmbientSteps(int tempCode);
+std::vector<NoOfWStep> ConductorSteps(int condCode);
 
 AmbStep NextAmbStep(int tempCode, double ambFactor);
 NoOfWStep NextNoOfWStep(int condCode, double noOfWFactor);

@@ -254,19 +254,20 @@ void AmpacityWindow::TempCmnd_Click() {
 }
 
 void AmpacityWindow::AmbCmnd_Click() {
-  const AmbStep step = NextAmbStep(state_.TempCode, state_.AmbFactor);
-  state_.AmbFactor = step.Factor;
-  SetCaption(AmbCmnd, QString::fromUtf8(step.Caption));
-  applyDisplayRule();
-  TiCom3();
-  focusSizeList();
+  takeCorrectionStep(AmbCmnd, state_.AmbFactor, NextAmbStep(state_.TempCode, state_.AmbFactor));
 }
 
 void AmpacityWindow::NoOfWCmd_Click() {
-  const NoOfWStep step = NextNoOfWStep(state_.CondCode, state_.NoOfWFactor);
-  state_.NoOfWFactor = step.Factor;
-  SetCaption(NoOfWCmd, QString::fromUtf8(step.Caption));
-  applyDisplayRule();
+  takeCorrectionStep(NoOfWCmd, state_.NoOfWFactor,
+                     NextNoOfWStep(state_.CondCode, state_.NoOfWFactor));
+}
+
+// The timers keep running: a correction step changes no list.
+void AmpacityWindow::takeCorrectionStep(QPushButton* button, double& factor,
+                                        const CorrectionStep& step) {
+  factor = step.Factor;
+  SetCaption(button, QString::fromUtf8(step.Caption));
+  CorectAmpacity->setVisible(ShowsCorrectedAmpacity(state_.AmbFactor, state_.NoOfWFactor));
   TiCom3();
   focusSizeList();
 }
@@ -284,10 +285,6 @@ void AmpacityWindow::ExitCmd_Click() {
 void AmpacityWindow::stopTimers() {
   Timer2->stop();
   Timer1->stop();
-}
-
-void AmpacityWindow::applyDisplayRule() {
-  CorectAmpacity->setVisible(ShowsCorrectedAmpacity(state_.AmbFactor, state_.NoOfWFactor));
 }
 
 // The focus handler runs here too: while the window is inactive no focus event arrives,

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "calc_state.h"
+#include "correction_factors.h"
 
 class QComboBox;
 class QGroupBox;
@@ -43,7 +44,7 @@ class AmpacityWindow : public QWidget {
   void ExitCmd_Click();
 
   void stopTimers();
-  void applyDisplayRule();
+  void takeCorrectionStep(QPushButton* button, double& factor, const CorrectionStep& step);
   void focusSizeList();
   void setListTextColour(const QColor& colour);
 

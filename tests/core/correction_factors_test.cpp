@@ -64,6 +64,27 @@ TEST(NextAmbStep, EachRatingRunsItsListAndReturnsTo30) {
   }
 }
 
+// The full lists agree with stepping: each step's successor is the next one in the list.
+TEST(StepLists, StepOneAfterAnotherAndWrapAround) {
+  for (int temp : {kInsulation75, kInsulation90, kInsulation60, 7}) {
+    const auto steps = AmbientSteps(temp);
+    ASSERT_GE(steps.size(), 5U);
+    EXPECT_EQ(steps.front().Factor, 1);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      const AmbStep next = NextAmbStep(temp, steps[i].Factor);
+      EXPECT_STREQ(next.Caption, steps[(i + 1) % steps.size()].Caption) << temp << " " << i;
+    }
+  }
+  for (int cond : {kRacewayOrCable, kFreeAir}) {
+    const auto steps = ConductorSteps(cond);
+    EXPECT_STREQ(steps.front().Caption, FirstNoOfWStep(cond).Caption);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      const NoOfWStep next = NextNoOfWStep(cond, steps[i].Factor);
+      EXPECT_STREQ(next.Caption, steps[(i + 1) % steps.size()].Caption) << cond << " " << i;
+    }
+  }
+}
+
 TEST(NextAmbStep, FactorNotInTheListGoesBackTo30) {
   // 0.41 belongs to the 60°C list only.
   const AmbStep step = NextAmbStep(kInsulation75, 0.41);

@@ -33,25 +33,6 @@ QString Q(const std::string& s) {
   return QString::fromStdString(s);
 }
 
-// The steps of a correction button from its no-correction step on.
-template <typename Next>
-std::vector<CorrectionStep> StepsFrom(CorrectionStep first, Next next) {
-  std::vector<CorrectionStep> steps{first};
-  for (CorrectionStep step = next(first.Factor); step.Factor != first.Factor;
-       step = next(step.Factor)) {
-    steps.push_back(step);
-  }
-  return steps;
-}
-
-std::vector<CorrectionStep> AmbientSteps(int temp) {
-  return StepsFrom(FirstAmbStep(), [temp](double f) { return NextAmbStep(temp, f); });
-}
-
-std::vector<CorrectionStep> ConductorSteps(int cond) {
-  return StepsFrom(FirstNoOfWStep(cond), [cond](double f) { return NextNoOfWStep(cond, f); });
-}
-
 const CorrectionStep* StepWithFactor(const std::vector<CorrectionStep>& steps, double factor) {
   for (const CorrectionStep& step : steps) {
     if (step.Factor == factor) return &step;

@@ -1,5 +1,6 @@
 // The window's behaviour driven through its real controls: load, list synchronisation and
 // the five condition buttons.
+#include <QAbstractItemView>
 #include <QTest>
 
 #include "ampacity_tables.h"
@@ -19,6 +20,17 @@ QStringList ColumnLabels(int mater, int cond, int temp) {
 
 const QColor kDarkRed(128, 0, 0);
 const QColor kDarkBlue(0, 0, 192);
+
+// The two lists, their open lists, and the display, all in one colour.
+bool TextColourIs(const WindowFixture& ui, const QColor& colour) {
+  for (const QWidget* field :
+       {static_cast<QWidget*>(ui.ComWS), static_cast<QWidget*>(ui.ComAM),
+        static_cast<QWidget*>(ui.ComWS->view()), static_cast<QWidget*>(ui.ComAM->view()),
+        static_cast<QWidget*>(ui.CorectAmpacity)}) {
+    if (field->palette().color(QPalette::Text) != colour) return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -165,10 +177,7 @@ class WindowBehaviourTest : public QObject {
     QCOMPARE(ui.entries(ui.ComWS), ToQt(ui.window->state().SizeLabels));
     QCOMPARE(ui.ComWS->currentIndex(), aluminumIndex);
     QCOMPARE(ui.ComWS->currentText(), aluminumSize);
-    for (QWidget* field : {static_cast<QWidget*>(ui.ComWS), static_cast<QWidget*>(ui.ComAM),
-                           static_cast<QWidget*>(ui.CorectAmpacity)}) {
-      QCOMPARE(field->palette().color(QPalette::Text), kDarkBlue);
-    }
+    QVERIFY(TextColourIs(ui, kDarkBlue));
     QVERIFY(ui.tick());
     QCOMPARE(ui.ComAM->currentIndex(), aluminumIndex);
     QCOMPARE(ui.ComAM->currentText(), ColumnLabels(1, 0, 2).at(aluminumIndex));
@@ -180,10 +189,7 @@ class WindowBehaviourTest : public QObject {
     QCOMPARE(ui.ComWS->itemText(0), QStringLiteral("  14 AWG"));
     QCOMPARE(ui.ComWS->currentIndex(), backIndex);
     QCOMPARE(ui.ComWS->currentText(), backSize);
-    for (QWidget* field : {static_cast<QWidget*>(ui.ComWS), static_cast<QWidget*>(ui.ComAM),
-                           static_cast<QWidget*>(ui.CorectAmpacity)}) {
-      QCOMPARE(field->palette().color(QPalette::Text), kDarkRed);
-    }
+    QVERIFY(TextColourIs(ui, kDarkRed));
     QVERIFY(ui.tick());
     QCOMPARE(ui.ComAM->currentIndex(), backIndex);
     QVERIFY(!ui.bothTimersRan);

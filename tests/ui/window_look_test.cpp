@@ -28,22 +28,12 @@ QStringList CaptionsOf(const QString& button) {
   if (button == "AmbCmnd") {
     captions << QString::fromUtf8("Ambient 30\u00B0C ");
     for (int t : {0, 1, 2}) {
-      double factor = 1;
-      do {
-        const AmbStep step = NextAmbStep(t, factor);
-        captions << QString::fromUtf8(step.Caption);
-        factor = step.Factor;
-      } while (factor != 1);
+      for (const AmbStep& step : AmbientSteps(t)) captions << QString::fromUtf8(step.Caption);
     }
   }
   if (button == "NoOfWCmd") {
     for (int c : {0, 1}) {
-      double factor = 1;
-      do {
-        const NoOfWStep step = NextNoOfWStep(c, factor);
-        captions << QString::fromUtf8(step.Caption);
-        factor = step.Factor;
-      } while (factor != 1);
+      for (const NoOfWStep& step : ConductorSteps(c)) captions << QString::fromUtf8(step.Caption);
     }
   }
   if (button == "ExitCmd") captions << QStringLiteral("Exit");
