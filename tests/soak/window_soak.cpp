@@ -98,14 +98,17 @@ class Soak {
       click(material_);
     } else if (roll < 16) {
       click(installation_);
+      expectAppliedTables();
     } else if (roll < 24) {
       click(insulation_);
     } else if (roll < 36) {
       click(ambient_);
       displayShown_ = ShowsCorrectedAmpacity(state().AmbFactor, state().NoOfWFactor);
+      expectAppliedTables();
     } else if (roll < 48) {
       click(conductors_);
       displayShown_ = ShowsCorrectedAmpacity(state().AmbFactor, state().NoOfWFactor);
+      expectAppliedTables();
     } else if (roll < 49) {
       answerAbout();
     } else if (roll < 55) {
@@ -124,6 +127,14 @@ class Soak {
       return true;
     }
     return false;
+  }
+
+  // Only these buttons name the applied tables; the others leave the caption as it was.
+  void expectAppliedTables() {
+    const CalcState& s = state();
+    if (const auto caption = AppliedTablesCaption(s.CondCode, s.AmbFactor, s.NoOfWFactor)) {
+      appliedTables_ = Q(*caption);
+    }
   }
 
   void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
@@ -184,6 +195,7 @@ class Soak {
       fail("conductor caption");
     }
     if (display_->isVisible() != displayShown_) fail("display visibility");
+    if (frame2_->title() != appliedTables_) fail("the applied-tables caption");
 
     if (!afterTick) return;
     if (ComWS_->currentIndex() != ComAM_->currentIndex()) fail("the lists show different rows");
@@ -212,6 +224,7 @@ class Soak {
   long event_ = 0;
   int lastRoll_ = -1;
   bool displayShown_ = false;
+  QString appliedTables_ = QStringLiteral("Correction factors");
   QComboBox* ComWS_ = nullptr;
   QComboBox* ComAM_ = nullptr;
   QLineEdit* display_ = nullptr;
