@@ -1,10 +1,53 @@
 #include <QApplication>
+#include <QByteArray>
+#include <QList>
+#include <cstdio>
+#include <cstdlib>
 
 #include "ampacity_window.h"
 #include "window_placement.h"
 
+namespace {
+
+// What the toolkit says while it starts is held back: where no display can be opened it ends
+// in an abort and advice to reinstall, and one plain line serves the user better.
+struct StartUpMessages {
+  static inline QtMessageHandler systemHandler = nullptr;
+  static inline QList<QPair<QtMsgType, QByteArray>> held;
+
+  static void Hold(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtFatalMsg) {
+      std::fputs("kovrel-ampacity: cannot open a display; run it from a desktop session\n", stderr);
+      std::_Exit(EXIT_FAILURE);
+    }
+    held.append({type, text.toLocal8Bit()});
+  }
+
+  static void Start() { systemHandler = qInstallMessageHandler(&Hold); }
+
+  // Started: what was said goes out as it would have.
+  static void Release() {
+    qInstallMessageHandler(systemHandler);
+    for (const auto& [type, text] : held) {
+      systemHandler(type, QMessageLogContext(), QString::fromLocal8Bit(text));
+    }
+    held.clear();
+  }
+};
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
+  // The program takes no command line: the toolkit gets the program's name only, so its own
+  // options (-reverse, -geometry, -stylesheet, ...) change nothing.
+  static char fallbackName[] = "kovrel-ampacity";
+  char* toolkitArgv[] = {argc > 0 ? argv[0] : fallbackName, nullptr};
+  int toolkitArgc = 1;
+
+  StartUpMessages::Start();
+  QApplication app(toolkitArgc, toolkitArgv);
+  StartUpMessages::Release();
+
   QApplication::setApplicationName(QStringLiteral("Kovrel Ampacity"));
   // Lets desktops match the window to its menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("example.kovrel.Ampacity"));

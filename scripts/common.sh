@@ -5,7 +5,10 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 BUILD_PACKAGES=(g++ cmake make qt6-base-dev libgl-dev libxcb1-dev libgtest-dev libbenchmark-dev
                 valgrind fonts-liberation2)
-TEST_PACKAGES=(locales desktop-file-utils appstream dpkg-dev file)
+# The X11 placement test runs its own X server and window manager; the look test also runs
+# with DejaVu as the only font; the package is checked with lintian and its man page with man.
+TEST_PACKAGES=(locales desktop-file-utils appstream dpkg-dev file fonts-dejavu-core xvfb openbox
+               x11-utils x11-xserver-utils lintian man-db librsvg2-bin)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

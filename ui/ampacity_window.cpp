@@ -14,6 +14,7 @@
 #include "corrected_ampacity.h"
 #include "correction_factors.h"
 #include "display_field.h"
+#include "field_colours.h"
 #include "layout.h"
 #include "wrapping_button.h"
 
@@ -194,11 +195,13 @@ bool AmpacityWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void AmpacityWindow::ComWS_GotFocus() {
+  if (Timer2->isActive()) finishPendingCopy();
   Timer2->stop();
   Timer1->start();
 }
 
 void AmpacityWindow::ComAM_GotFocus() {
+  if (Timer1->isActive()) finishPendingCopy();
   Timer1->stop();
   // Rebuilt within the last tick, the list has no selection yet; leading with it would
   // deselect the size the user chose and show 0 A.
@@ -219,7 +222,7 @@ void AmpacityWindow::Timer2_Timer() {
 }
 
 void AmpacityWindow::MaterCmnd_Click() {
-  stopTimers();
+  finishPendingCopyAndStopTimers();
   state_ = ToggleMaterial(std::move(state_));
   SetCaption(MaterCmnd, Text(MaterialCaption(state_.MaterCode)));
   if (state_.MaterCode == kAluminum) {
@@ -235,7 +238,7 @@ void AmpacityWindow::MaterCmnd_Click() {
 }
 
 void AmpacityWindow::CondCmnd_Click() {
-  stopTimers();
+  finishPendingCopyAndStopTimers();
   state_ = ToggleInstallation(std::move(state_));
   SetCaption(CondCmnd, Text(InstallationCaption(state_.CondCode)));
   SetCaption(NoOfWCmd, QString::fromUtf8(FirstNoOfWStep(state_.CondCode).Caption));
@@ -245,7 +248,7 @@ void AmpacityWindow::CondCmnd_Click() {
 }
 
 void AmpacityWindow::TempCmnd_Click() {
-  stopTimers();
+  finishPendingCopyAndStopTimers();
   state_ = CycleInsulation(std::move(state_));
   SetCaption(TempCmnd, Text(InsulationCaption(state_.TempCode)));
   SetCaption(AmbCmnd, QString::fromUtf8(FirstAmbStep().Caption));
@@ -287,6 +290,21 @@ void AmpacityWindow::stopTimers() {
   Timer1->stop();
 }
 
+// A choice made since the last tick is only in the leading list. Copying it across now keeps
+// it from being lost when the other list takes the lead, or read stale by a button.
+void AmpacityWindow::finishPendingCopy() {
+  if (Timer1->isActive()) {
+    Timer1_Timer();
+  } else if (Timer2->isActive()) {
+    Timer2_Timer();
+  }
+}
+
+void AmpacityWindow::finishPendingCopyAndStopTimers() {
+  finishPendingCopy();
+  stopTimers();
+}
+
 // The focus handler runs here too: while the window is inactive no focus event arrives,
 // and the size list must lead after every button all the same.
 void AmpacityWindow::focusSizeList() {
@@ -295,20 +313,25 @@ void AmpacityWindow::focusSizeList() {
 }
 
 void AmpacityWindow::setListTextColour(const QColor& colour) {
-  auto recolour = [&colour](QWidget* widget) {
-    QPalette palette = widget->palette();
-    // Qt has no scroll-bar colour; the button face is the grey it stands for.
-    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-    palette.setColor(QPalette::Text, colour);
-    palette.setColor(QPalette::ButtonText, colour);
-    widget->setPalette(palette);
-  };
-  recolour(CorectAmpacity);
+  listText_ = colour;
+  applyFieldColours();
+}
+
+void AmpacityWindow::applyFieldColours() {
+  const QPalette desktop = palette();
+  const QColor background = FieldBackground(desktop, kCopperText, kAluminumText);
+  ColourField(*CorectAmpacity, desktop, background, listText_);
   // The open list is a window of its own and does not inherit the field's colours.
   for (QComboBox* list : {ComWS, ComAM}) {
-    recolour(list);
-    recolour(list->view());
+    ColourField(*list, desktop, background, listText_);
+    ColourField(*list->view(), desktop, background, listText_);
   }
+}
+
+void AmpacityWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // The desktop switched theme: the fields' background may have to change with it.
+  if (event->type() == QEvent::PaletteChange && CorectAmpacity) applyFieldColours();
 }
 
 }  // namespace ampacity

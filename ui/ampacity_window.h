@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 
 #include "calc_state.h"
@@ -23,6 +24,7 @@ class AmpacityWindow : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void Form_Load();
@@ -44,11 +46,15 @@ class AmpacityWindow : public QWidget {
   void ExitCmd_Click();
 
   void stopTimers();
+  void finishPendingCopy();
+  void finishPendingCopyAndStopTimers();
   void takeCorrectionStep(QPushButton* button, double& factor, const CorrectionStep& step);
   void focusSizeList();
   void setListTextColour(const QColor& colour);
+  void applyFieldColours();
 
   CalcState state_;
+  QColor listText_;
 
   // What the display text was last made from.
   struct DisplayInputs {
@@ -59,20 +65,20 @@ class AmpacityWindow : public QWidget {
   };
   DisplayInputs display_;
 
-  QGroupBox* Frame1;
-  QGroupBox* Frame2;
-  QPushButton* MaterCmnd;
-  QPushButton* CondCmnd;
-  QPushButton* TempCmnd;
-  QPushButton* AmbCmnd;
-  QPushButton* NoOfWCmd;
-  QPushButton* ExitCmd;
-  QPushButton* AboutCmd;
-  QComboBox* ComWS;
-  QComboBox* ComAM;
-  DisplayField* CorectAmpacity;
-  QTimer* Timer1;
-  QTimer* Timer2;
+  QGroupBox* Frame1 = nullptr;
+  QGroupBox* Frame2 = nullptr;
+  QPushButton* MaterCmnd = nullptr;
+  QPushButton* CondCmnd = nullptr;
+  QPushButton* TempCmnd = nullptr;
+  QPushButton* AmbCmnd = nullptr;
+  QPushButton* NoOfWCmd = nullptr;
+  QPushButton* ExitCmd = nullptr;
+  QPushButton* AboutCmd = nullptr;
+  QComboBox* ComWS = nullptr;
+  QComboBox* ComAM = nullptr;
+  DisplayField* CorectAmpacity = nullptr;
+  QTimer* Timer1 = nullptr;
+  QTimer* Timer2 = nullptr;
 };
 
 }  // namespace ampacity

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QLineEdit>
 
 namespace ampacity {
@@ -12,6 +13,20 @@ class DisplayField : public QLineEdit {
 
   // Leaves the field (and any selection the user made in it) alone when nothing changed.
   void showText(const QString& text);
+
+  // Pixels a text may take without the line scrolling: what is left between the frame, the
+  // line's own margins and the cursor.
+  int textRoom() const;
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  // The window's font where the text fits it, else the largest smaller size that does: a
+  // number cut off at the edge reads as another number.
+  void fitFont();
+
+  bool fitting_ = false;
 };
 
 }  // namespace ampacity

@@ -1,10 +1,11 @@
 // Drives the real window with a long seeded run of random user actions and checks, after
 // every one, that the window and its state still agree with the core.
 //
-//   window_soak [--seed N] [--events N]
+//   window_soak [--seed N] [--events N] [--fast]
 //
 // Without --seed a fresh seed is drawn; it is printed first either way, so a failing run can
-// be replayed exactly.
+// be replayed exactly. With --fast the user is quicker than the poll: picks, focus changes and
+// clicks follow each other with a tick only now and then, and every choice must survive.
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -54,7 +55,7 @@ QStringList ToQt(const std::vector<std::string>& labels) {
 
 class Soak {
  public:
-  explicit Soak(unsigned seed) : random_(seed) {
+  Soak(unsigned seed, bool fast) : random_(seed), fast_(fast) {
     window_.show();
     window_.activateWindow();
     if (!QTest::qWaitForWindowActive(&window_)) fail("the window did not become active");
@@ -72,12 +73,14 @@ class Soak {
     find(timer2_, "Timer2");
     tick();
     check(true);
+    chosenRow_ = ComWS_->currentIndex();
   }
 
   void run(long events) {
     for (event_ = 1; event_ <= events; ++event_) {
-      const bool ticked = act();
+      const bool ticked = fast_ ? actQuickly() : act();
       check(ticked);
+      if (fast_) checkNoChoiceLost(ticked);
     }
   }
 
@@ -129,6 +132,65 @@ class Soak {
     return false;
   }
 
+  // One action of a user quicker than the poll. A pick is made as a user makes it, in the list
+  // that has just been focused, so it is the choice that must survive whatever follows.
+  bool actQuickly() {
+    const int roll = pick(100);
+    lastRoll_ = roll;
+    if (roll < 8) {
+      CalcState before = state();
+      before.WSIndex = chosenRow_;
+      chosenRow_ = ToggleMaterial(before).WSIndex;
+      click(material_);
+    } else if (roll < 14) {
+      click(installation_);
+      expectAppliedTables();
+    } else if (roll < 20) {
+      click(insulation_);
+    } else if (roll < 28) {
+      click(ambient_);
+      displayShown_ = ShowsCorrectedAmpacity(state().AmbFactor, state().NoOfWFactor);
+      expectAppliedTables();
+    } else if (roll < 36) {
+      click(conductors_);
+      displayShown_ = ShowsCorrectedAmpacity(state().AmbFactor, state().NoOfWFactor);
+      expectAppliedTables();
+    } else if (roll < 37) {
+      answerAbout();
+    } else if (roll < 45) {
+      QTest::keyClick(QApplication::focusWidget(), pick(2) ? Qt::Key_Tab : Qt::Key_Backtab);
+    } else if (roll < 65) {
+      choose(ComWS_);
+    } else if (roll < 85) {
+      choose(ComAM_);
+    } else if (roll < 90) {
+      display_->setFocus(Qt::MouseFocusReason);
+      QTest::keyClicks(display_, QString::number(pick(1000)));
+    } else {
+      tick();
+      return true;
+    }
+    return false;
+  }
+
+  void choose(QComboBox* list) {
+    list->setFocus(Qt::MouseFocusReason);
+    if (pick(2)) {
+      QTest::keyClick(list, pick(2) ? Qt::Key_Down : Qt::Key_Up);
+    } else {
+      list->setCurrentIndex(pick(list->count()));
+    }
+    chosenRow_ = list->currentIndex();
+  }
+
+  // The leading list holds the user's last choice at every moment, and after a tick both
+  // lists and the state do.
+  void checkNoChoiceLost(bool afterTick) {
+    const QComboBox* leading = timer1_->isActive() ? ComWS_ : ComAM_;
+    if (leading->currentIndex() != chosenRow_) fail("the leading list lost the last choice");
+    if (afterTick && state().WSIndex != chosenRow_) fail("WSIndex is not the last choice");
+  }
+
   // Only these buttons name the applied tables; the others leave the caption as it was.
   void expectAppliedTables() {
     const CalcState& s = state();
@@ -150,6 +212,11 @@ class Soak {
     click(about_);
     if (!answered) fail("the About message did not open");
     if (QApplication::activeModalWidget()) fail("a modal window stayed open");
+    // No window manager hands activation back here; a user's next click would.
+    if (fast_) {
+      window_.activateWindow();
+      if (!QTest::qWaitForWindowActive(&window_)) fail("the window did not become active again");
+    }
   }
 
   // The poll as the event loop delivers it, without waiting out the interval. A stopped
@@ -221,6 +288,8 @@ class Soak {
 
   AmpacityWindow window_;
   std::mt19937 random_;
+  bool fast_ = false;
+  int chosenRow_ = 0;
   long event_ = 0;
   int lastRoll_ = -1;
   bool displayShown_ = false;
@@ -252,14 +321,18 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   unsigned seed = std::random_device{}();
   long events = 20000;
-  for (int i = 1; i + 1 < argc; i += 2) {
+  bool fast = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--fast") == 0) fast = true;
+    if (i + 1 >= argc) continue;
     if (std::strcmp(argv[i], "--seed") == 0) seed = static_cast<unsigned>(std::stoul(argv[i + 1]));
     if (std::strcmp(argv[i], "--events") == 0) events = std::stol(argv[i + 1]);
   }
-  std::printf("soak: seed %u, %ld events (replay with --seed %u --events %ld)\n", seed, events,
-              seed, events);
+  const char* mode = fast ? " --fast" : "";
+  std::printf("soak: seed %u, %ld events%s (replay with --seed %u --events %ld%s)\n", seed, events,
+              mode, seed, events, mode);
   std::fflush(stdout);
-  Soak soak(seed);
+  Soak soak(seed, fast);
   soak.run(events);
   std::printf("soak: %ld passed, 0 failed\n", events);
   return 0;

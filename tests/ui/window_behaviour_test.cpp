@@ -243,6 +243,55 @@ class WindowBehaviourTest : public QObject {
     QCOMPARE(ui.display(), U("=85 A  (I \u00D7 1 \u00D7 1)"));
   }
 
+  // A choice made since the last tick survives whatever comes next, before any tick: the
+  // pending copy is finished before the lead changes and before a button reads the size.
+  void aQuickUserLosesNoChoice_data() {
+    QTest::addColumn<QString>("then");
+    QTest::newRow("Down in the size list, then Tab") << "tab";
+    QTest::newRow("Down in the size list, then a click on the ampacity list") << "click ComAM";
+    QTest::newRow("Down in the size list, then the material button") << "MaterCmnd";
+    QTest::newRow("a pick in the ampacity list, then the ambient button") << "AmbCmnd";
+    QTest::newRow("a pick in the ampacity list, then the installation button") << "CondCmnd";
+    QTest::newRow("a pick in the ampacity list, then Shift+Tab") << "backtab";
+  }
+
+  void aQuickUserLosesNoChoice() {
+    QFETCH(QString, then);
+    WindowFixture ui;
+    ui.ComWS->setCurrentIndex(5);  // 4 AWG
+    QVERIFY(ui.tick());
+    const bool pickAmpacity = then == "AmbCmnd" || then == "CondCmnd" || then == "backtab";
+    if (pickAmpacity) {
+      QTest::keyClick(ui.ComWS, Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), ui.ComAM);
+      QVERIFY(ui.Timer2->isActive());
+    }
+    QComboBox* picked = pickAmpacity ? ui.ComAM : ui.ComWS;
+    // From here on no tick may come between the key presses: stop the clock.
+    const int ticksBefore = ui.ticks;
+    QTest::keyClick(picked, Qt::Key_Down);  // 3 AWG
+    QCOMPARE(picked->currentIndex(), 6);
+    if (then == "tab") QTest::keyClick(ui.ComWS, Qt::Key_Tab);
+    if (then == "backtab") QTest::keyClick(ui.ComAM, Qt::Key_Backtab);
+    if (then == "click ComAM") {
+      QTest::mouseClick(ui.ComAM, Qt::LeftButton);
+      ui.ComAM->hidePopup();
+    }
+    if (QWidget* button = ui.window->findChild<QPushButton*>(then)) {
+      QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QCOMPARE(ui.ticks, ticksBefore);
+
+    // The same size after the material button too, at its new place in the aluminum list.
+    const QString size = QStringLiteral("       3 AWG");
+    QCOMPARE(ui.ComWS->currentText(), size);
+    QVERIFY(ui.tick());
+    QCOMPARE(ui.ComWS->currentText(), size);
+    QCOMPARE(ui.ComAM->currentIndex(), ui.ComWS->currentIndex());
+    QCOMPARE(ui.window->state().WSIndex, ui.ComWS->currentIndex());
+    QVERIFY(ui.exactlyOneTimerRuns());
+  }
+
   // What the user types into the display is overwritten; a selection in an unchanged text
   // survives the ticks, so it can be copied.
   void displayIsRewrittenButLeftAloneWhenUnchanged() {

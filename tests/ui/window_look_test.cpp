@@ -3,11 +3,13 @@
 #include <QFontInfo>
 #include <QStyleOptionFrame>
 #include <QTest>
+#include <climits>
 
 #include "ampacity_tables.h"
 #include "calc_state.h"
 #include "corrected_ampacity.h"
 #include "correction_factors.h"
+#include "display_field.h"
 #include "placement.h"
 #include "window_fixture.h"
 #include "window_placement.h"
@@ -41,36 +43,34 @@ QStringList CaptionsOf(const QString& button) {
   return captions;
 }
 
-// The longest text the display can be given in any reachable state.
-QString WidestDisplayText(const QFontMetrics& metrics) {
+// Every text the display can be given with one column in force: each of its ampacities under
+// each pair of factors the buttons can reach.
+QStringList DisplayTexts(int mater, int cond, int temp) {
   using namespace ampacity;
-  QString widest;
-  for (int mater : {0, 1}) {
-    for (int cond : {0, 1}) {
-      for (int temp : {0, 1, 2}) {
-        const auto labels = AmpacityLabels(*LookupColumn(mater, cond, temp));
-        std::vector<double> ambient{1}, wires{1};
-        for (double f = NextAmbStep(temp, 1).Factor; f != 1; f = NextAmbStep(temp, f).Factor) {
-          ambient.push_back(f);
-        }
-        for (double f = NextNoOfWStep(cond, 1).Factor; f != 1; f = NextNoOfWStep(cond, f).Factor) {
-          wires.push_back(f);
-        }
-        for (const std::string& label : labels) {
-          for (double a : ambient) {
-            for (double w : wires) {
-              const QString text = QString::fromStdString(
-                  CorrectedAmpacityText(CorrectedAmpacity(label, a, w), a, w));
-              if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(widest)) {
-                widest = text;
-              }
-            }
-          }
-        }
+  std::vector<double> ambient{1}, wires{1};
+  for (double f = NextAmbStep(temp, 1).Factor; f != 1; f = NextAmbStep(temp, f).Factor) {
+    ambient.push_back(f);
+  }
+  for (double f = NextNoOfWStep(cond, 1).Factor; f != 1; f = NextNoOfWStep(cond, f).Factor) {
+    wires.push_back(f);
+  }
+  QStringList texts;
+  for (const std::string& label : AmpacityLabels(*LookupColumn(mater, cond, temp))) {
+    for (double a : ambient) {
+      for (double w : wires) {
+        texts << QString::fromStdString(
+            CorrectedAmpacityText(CorrectedAmpacity(label, a, w), a, w));
       }
     }
   }
-  return widest;
+  return texts;
+}
+
+// Families with the classic font's metrics, for which the window is laid out.
+bool IsClassicOrMetricTwin(const QString& family) {
+  static const QStringList twins = {
+      "MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial", "Arimo", "Nimbus Sans"};
+  return twins.contains(family);
 }
 
 }  // namespace
@@ -256,19 +256,63 @@ class WindowLookTest : public QObject {
       option.initFrom(list);
       const QRect text = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
                                                        QStyle::SC_ComboBoxEditField, list);
-      for (int i = 0; i < list->count(); ++i) {
-        QVERIFY2(list->fontMetrics().horizontalAdvance(list->itemText(i)) <= text.width(),
-                 qPrintable(list->itemText(i)));
+      QStringList labels;
+      for (int i = 0; i < list->count(); ++i) labels << list->itemText(i);
+      // The ampacity list shows every column in turn.
+      if (list == ui.ComAM) {
+        for (int mater : {0, 1}) {
+          for (int cond : {0, 1}) {
+            for (int temp : {0, 1, 2}) {
+              for (const std::string& label :
+                   ampacity::AmpacityLabels(*ampacity::LookupColumn(mater, cond, temp))) {
+                labels << QString::fromStdString(label);
+              }
+            }
+          }
+        }
+      }
+      for (const QString& label : labels) {
+        QVERIFY2(list->fontMetrics().horizontalAdvance(label) <= text.width(), qPrintable(label));
       }
     }
-    const QString widest = WidestDisplayText(ui.CorectAmpacity->fontMetrics());
-    QStyleOptionFrame option;
-    option.initFrom(ui.CorectAmpacity);
-    const QRect text = ui.CorectAmpacity->style()->subElementRect(QStyle::SE_LineEditContents,
-                                                                  &option, ui.CorectAmpacity);
-    // QLineEdit keeps a further two pixels clear on each side.
-    QVERIFY2(ui.CorectAmpacity->fontMetrics().horizontalAdvance(widest) <= text.width() - 4,
-             qPrintable(widest));
+  }
+
+  // Run with the classic font's metric twin and with DejaVu only, at each scale (see
+  // CMakeLists): every text the display can show is whole, shrunk below the window's size
+  // only where it must be, and never with a metric twin.
+  void everyDisplayTextIsWhole() {
+    WindowFixture ui;
+    auto* display = static_cast<ampacity::DisplayField*>(ui.CorectAmpacity);
+    const QString family = QFontInfo(ui.window->font()).family();
+    const bool twin = IsClassicOrMetricTwin(family);
+    int leastRoom = INT_MAX;
+    QString tightest;
+    int shrunk = 0, texts = 0;
+    for (int mater : {0, 1}) {
+      for (int cond : {0, 1}) {
+        for (int temp : {0, 1, 2}) {
+          for (const QString& text : DisplayTexts(mater, cond, temp)) {
+            display->showText(text);
+            const QFont font = display->font();
+            const int room = display->textRoom() - QFontMetrics(font).horizontalAdvance(text);
+            QVERIFY2(room >= 0, qPrintable(text + " in " + family));
+            QVERIFY(font.pointSizeF() <= 8.25);
+            if (font.pointSizeF() < 8.25) ++shrunk;
+            if (room < leastRoom) {
+              leastRoom = room;
+              tightest = text;
+            }
+            ++texts;
+          }
+        }
+      }
+    }
+    if (twin) QCOMPARE(shrunk, 0);
+    qInfo("%s at %gx: %d texts, %d set smaller; least room left %d px, by %s", qPrintable(family),
+          ui.window->devicePixelRatioF(), texts, shrunk, leastRoom, qPrintable(tightest));
+    // A short text goes back to the window's own size.
+    display->showText(QString::fromUtf8("=15 A  (I \u00D7 1 \u00D7 1)"));
+    QCOMPARE(display->font().pointSizeF(), 8.25);
   }
 
   // Placed from the frame the platform really gives (the offscreen one draws two pixels all
