@@ -26,6 +26,14 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
   return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
 }
 
+// The root of the window's own screen: the display's default screen, unless the toolkit put
+// the window on another.
+xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
+  Reply<xcb_query_tree_reply_t> reply(
+      xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr), &std::free);
+  return reply ? reply->root : static_cast<xcb_window_t>(XCB_WINDOW_NONE);
+}
+
 bool WindowManagerSupports(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t atom) {
   const xcb_atom_t supported = Atom(connection, "_NET_SUPPORTED");
   Reply<xcb_get_property_reply_t> reply(
@@ -49,7 +57,8 @@ QMargins ExpectedFrameMargins(QWidget& window) {
   if (!x11 || !x11->connection()) return {};
   xcb_connection_t* connection = x11->connection();
   const auto id = static_cast<xcb_window_t>(window.winId());
-  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  const xcb_window_t root = RootOf(connection, id);
+  if (root == XCB_WINDOW_NONE) return {};
 
   const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
   const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
@@ -68,8 +77,10 @@ QMargins ExpectedFrameMargins(QWidget& window) {
                  reinterpret_cast<const char*>(&message));
   xcb_flush(connection);
 
-  // The manager answers by setting a property; give it a moment, not more.
-  for (int attempt = 0; attempt < 200; ++attempt) {
+  // The manager answers by setting a property, at once when idle; a busy one gets a second,
+  // and after that the frame is learnt once the window is shown.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  while (std::chrono::steady_clock::now() < deadline) {
     Reply<xcb_get_property_reply_t> reply(
         xcb_get_property_reply(
             connection, xcb_get_property(connection, 0, id, extents, XCB_ATOM_CARDINAL, 0, 4),
@@ -78,8 +89,9 @@ QMargins ExpectedFrameMargins(QWidget& window) {
     if (reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) == 16) {
       const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
       // left, right, top, bottom, in device pixels
-      const qreal ratio = window.devicePixelRatioF();
-      auto logical = [ratio](uint32_t pixels) { return qRound(pixels / ratio); };
+      // scaled as the toolkit scales the real frame, so that the two compare equal
+      const qreal scale = 1.0 / window.devicePixelRatioF();
+      auto logical = [scale](uint32_t pixels) { return qRound(pixels * scale); };
       return QMargins(logical(v[0]), logical(v[2]), logical(v[1]), logical(v[3]));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1));

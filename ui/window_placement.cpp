@@ -5,16 +5,17 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "placement.h"
 
 namespace ampacity {
 namespace {
 
-// Where the client area goes so that the frame lands at the start-up place. Placing the
-// client area is exact whether or not the toolkit knows the frame yet.
+// Where the client area goes so that the frame lands at the start-up place on the primary
+// monitor. Placing the client area is exact whether or not the toolkit knows the frame yet.
 QRect StartUpGeometry(const QWidget& window, const QMargins& frame) {
-  const QScreen* screen = window.screen();
+  const QScreen* screen = QGuiApplication::primaryScreen();
   const QRect screenArea = screen ? screen->geometry() : QRect();
   const int outerWidth = window.width() + frame.left() + frame.right();
   const int outerHeight = window.height() + frame.top() + frame.bottom();
@@ -25,40 +26,44 @@ QRect StartUpGeometry(const QWidget& window, const QMargins& frame) {
   return QRect(frameTopLeft + QPoint(frame.left(), frame.top()), window.size());
 }
 
-QMargins FrameOf(const QWidget& window) {
-  const QRect outer = window.frameGeometry();
-  const QRect inner = window.geometry();
-  return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                  outer.right() - inner.right(), outer.bottom() - inner.bottom());
-}
-
-// Watches the first moments after the window is shown: once the window manager has framed
-// it, a frame other than the one the placement assumed moves the window once.
+// Once the window manager has framed the shown window, a frame other than the one the
+// placement assumed moves the window once. The frame is looked at when the window is exposed
+// or moved, and on a short poll besides: the manager may tell it by a property or a
+// reparenting that reaches the toolkit as no event at all.
 class FrameWatcher : public QObject {
  public:
   FrameWatcher(QWidget& window, const QMargins& assumed)
       : QObject(&window), window_(window), assumed_(assumed) {
-    window.installEventFilter(this);
+    window.windowHandle()->installEventFilter(this);
+    auto* poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, &FrameWatcher::Check);
+    poll->start(kPollMs);
+    // A manager that gives no frame at all leaves nothing to correct.
     QTimer::singleShot(kWatchMs, this, &QObject::deleteLater);
   }
 
   bool eventFilter(QObject*, QEvent* event) override {
-    const auto type = event->type();
-    if (type == QEvent::Move || type == QEvent::Show || type == QEvent::Expose) {
-      const QMargins real = FrameOf(window_);
-      if (!real.isNull() && real != assumed_) {
-        window_.removeEventFilter(this);
-        window_.setGeometry(StartUpGeometry(window_, real));
-        deleteLater();
-      }
-    }
+    if (event->type() == QEvent::Expose || event->type() == QEvent::Move) Check();
     return false;
   }
 
  private:
-  static constexpr int kWatchMs = 3000;
+  void Check() {
+    QWindow* handle = window_.windowHandle();
+    if (done_ || !handle || !handle->isExposed()) return;
+    const QMargins real = handle->frameMargins();
+    if (real.isNull()) return;
+    done_ = true;
+    handle->removeEventFilter(this);
+    if (real != assumed_) window_.setGeometry(StartUpGeometry(window_, real));
+    deleteLater();
+  }
+
+  static constexpr int kPollMs = 20;
+  static constexpr int kWatchMs = 10000;
   QWidget& window_;
   QMargins assumed_;
+  bool done_ = false;
 };
 
 }  // namespace
@@ -68,6 +73,7 @@ void ShowAtStartUpPlace(QWidget& window) {
     window.show();
     return;
   }
+  window.winId();  // the native window the watcher listens to
   const QMargins expected = ExpectedFrameMargins(window);
   window.setGeometry(StartUpGeometry(window, expected));
   new FrameWatcher(window, expected);

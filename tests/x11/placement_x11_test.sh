@@ -1,0 +1,235 @@
+#!/usr/bin/env bash
+# Where the program's framed window lands on a real X server with a real window manager:
+# half its outer height below the top of the primary monitor and as far from its right edge,
+# without a jump where the window manager tells the frame in advance.
+#
+#   placement_x11_test.sh PROGRAM FRAME_LOG
+#
+# Each set-up runs its own Xvfb and openbox, stopped again however the script ends.
+# Exits 77 (skipped) when Xvfb or openbox is not installed.
+set -uo pipefail
+
+program=${1:?usage: placement_x11_test.sh PROGRAM FRAME_LOG}
+frame_log=${2:?usage: placement_x11_test.sh PROGRAM FRAME_LOG}
+
+for tool in Xvfb openbox; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIPPED: $tool is not installed (apt-get install -y xvfb openbox)"
+    exit 77
+  fi
+done
+for tool in xwininfo xprop xrandr; do
+  command -v "$tool" >/dev/null || {
+    echo "FAIL: $tool is not installed (apt-get install -y x11-utils x11-xserver-utils)"
+    exit 1
+  }
+done
+
+# Generous for a loaded two-core machine; a passing run waits far less.
+readonly START_S=30 LAND_S=30 SETTLE_S=2
+
+work=$(mktemp -d)
+pids=()
+stop_all() {
+  local i
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
+  for pid in ${pids[@]+"${pids[@]}"}; do wait "$pid" 2>/dev/null; done
+  pids=()
+}
+trap 'stop_all; rm -rf "$work"' EXIT
+trap 'exit 1' INT TERM HUP
+
+# A private configuration, so a developer's own openbox settings cannot move the window.
+export XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_DATA_HOME=$work/data
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING \
+  QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
+
+failures=0 setup_failures=0 setups=0
+fail() {
+  echo "FAIL [$setup]: $*"
+  setup_failures=$((setup_failures + 1))
+}
+
+# wait_until SECONDS COMMAND...: polls COMMAND every 0.1 s until it succeeds.
+wait_until() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
+# start_display SCREEN SIZE... : an Xvfb with one X screen per SIZE, on a display number it
+# picks itself; DISPLAY then names screen SCREEN of it. No reset when the last client leaves,
+# which would undo the monitors set up before any other client connects.
+start_display() {
+  local screen=$1 n=0 size args=()
+  shift
+  for size in "$@"; do args+=(-screen "$n" "${size}x24"); n=$((n + 1)); done
+  : >"$work/displayfd"
+  Xvfb -displayfd 3 "${args[@]}" -noreset -nolisten tcp 3>"$work/displayfd" \
+    >"$work/xvfb.log" 2>&1 &
+  pids+=($!)
+  if ! wait_until "$START_S" grep -q '^[0-9][0-9]*$' "$work/displayfd"; then
+    cat "$work/xvfb.log"
+    return 1
+  fi
+  DISPLAY=":$(cat "$work/displayfd").$screen"
+  export DISPLAY
+  wait_until "$START_S" xwininfo -root >/dev/null 2>&1
+}
+
+root_has() { xprop -root "$1" 2>/dev/null | grep -q -- "$2"; }
+
+start_window_manager() {
+  openbox >"$work/openbox.log" 2>&1 &
+  pids+=($!)
+  wait_until "$START_S" root_has _NET_SUPPORTING_WM_CHECK 'window id' &&
+    wait_until "$START_S" root_has _NET_SUPPORTED _NET_REQUEST_FRAME_EXTENTS
+}
+
+# As a window manager that cannot tell a frame before the window is mapped.
+hide_frame_request() {
+  local atoms
+  atoms=$(xprop -root _NET_SUPPORTED | sed 's/^[^=]*= *//' | tr -d ' ' | tr ',' '\n' |
+    grep -vx _NET_REQUEST_FRAME_EXTENTS | paste -sd, -)
+  xprop -root -f _NET_SUPPORTED 32a -set _NET_SUPPORTED "$atoms" &&
+    root_has _NET_SUPPORTED _NET_WM_NAME && ! root_has _NET_SUPPORTED _NET_REQUEST_FRAME_EXTENTS
+}
+
+# The client window of process $1, once the window manager manages it.
+client_of() {
+  local id
+  for id in $(xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -o '0x[0-9a-f]*'); do
+    if xprop -id "$id" _NET_WM_PID 2>/dev/null | grep -qx "_NET_WM_PID(CARDINAL) = $1"; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+
+# The window manager's frame around client $1: its ancestor that is a child of the root.
+frame_of() {
+  local window=$1 parent
+  while parent=$(xwininfo -tree -id "$window" 2>/dev/null | awk '/Parent window id/{print $4}') &&
+    [ -n "$parent" ] && [ "$parent" != "$root" ]; do
+    window=$parent
+  done
+  [ -n "$parent" ] && echo "$window"
+}
+
+# "X Y WIDTH HEIGHT" of window $1 on the screen.
+where_is() {
+  xwininfo -id "$1" 2>/dev/null | awk '
+    /Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+    /^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF}
+    END {if (w != "") print x, y, w, h; else exit 1}'
+}
+
+# "X Y" where a frame of WIDTH x HEIGHT pixels belongs on the monitor at MX,MY of width MW:
+# top = half the outer height in twips (15 to a pixel), ties to even; left = the same
+# distance from the right edge; the corner when it does not fit.
+start_up_place() {
+  awk -v w="$1" -v h="$2" -v mx="$3" -v my="$4" -v mw="$5" 'BEGIN {
+    twips = h * 15; top = int(twips / 2)
+    if (twips % 2 == 1 && top % 2 == 1) top++
+    left = (mw - w) * 15 - top
+    if (top < 0 || left < 0) { top = 0; left = 0 }
+    print mx + int(left / 15 + 0.5), my + int(top / 15 + 0.5) }'
+}
+
+landed() {
+  local x y w h
+  read -r x y w h < <(where_is "$frame") || return 1
+  [ "$(start_up_place "$w" "$h" "$mon_x" "$mon_y" "$mon_w")" = "$x $y" ]
+}
+
+# check_setup JUMP_EXPECTED PREPARE...: starts the program once PREPARE has set up the display
+# and checks where its frame lands.
+check_setup() {
+  local jump_expected=$1 pid client x y w h first moves
+  shift
+  "$@" || { fail "could not prepare the display"; return; }
+  root=$(xwininfo -root | awk '/Window id/{print $4}')
+
+  "$frame_log" >"$log" 2>&1 &
+  pids+=($!)
+  wait_until "$START_S" grep -qx ready "$log" || { fail "frame_log did not start"; return; }
+
+  QT_QPA_PLATFORM=xcb "$program" ${program_args[@]+"${program_args[@]}"} >"$out" 2>&1 &
+  pid=$!
+  pids+=("$pid")
+  wait_until "$START_S" client_of "$pid" >/dev/null ||
+    { fail "no window of the program appeared within ${START_S} s"; return; }
+  client=$(client_of "$pid")
+  frame=$(frame_of "$client") || { fail "the window has no frame"; return; }
+
+  if ! wait_until "$LAND_S" landed; then
+    read -r x y w h < <(where_is "$frame")
+    fail "frame ${w}x${h} at ($x, $y), not at" \
+      "($(start_up_place "$w" "$h" "$mon_x" "$mon_y" "$mon_w" | tr ' ' ,)) within ${LAND_S} s"
+    return
+  fi
+  # Still there a while later: a correction, if any, is over and nothing moves it again.
+  sleep "$SETTLE_S"
+  read -r x y w h < <(where_is "$frame")
+  landed || { fail "frame moved on to ($x, $y) after landing"; return; }
+
+  first=$(awk -v f="$frame" '$1 == "map" && $2 == f {print $3 ", " $4; exit}' "$log")
+  moves=$(awk -v f="$frame" -v final="$x $y" '
+    $2 == f && $1 == "map" {mapped = 1}
+    mapped && $2 == f && ($3 " " $4) != final {n++}
+    END {print n + 0}' "$log")
+  if [ -z "$first" ]; then
+    fail "no map of frame $frame was logged"
+  elif [ "$jump_expected" = no ] && [ "$moves" -ne 0 ]; then
+    fail "the frame jumped: mapped at ($first), final ($x, $y)"
+  elif [ "$jump_expected" = yes ] && [ "$moves" -eq 0 ]; then
+    fail "mapped at its final place at once: the set-up did not hide the frame request"
+  fi
+  echo "[$setup] frame ${w}x${h} mapped at ($first), landed at ($x, $y):" \
+    "$((y - mon_y)) px below the monitor's top, $((mon_x + mon_w - x - w)) px from its right edge"
+}
+
+# run_setup NAME MONITOR_X MONITOR_Y MONITOR_WIDTH JUMP_EXPECTED PREPARE...: one set-up on
+# a display of its own, the primary monitor's origin and width given.
+run_setup() {
+  setup=$1 mon_x=$2 mon_y=$3 mon_w=$4 setup_failures=0
+  log="$work/setup$((++setups)).frames" out="$work/setup$setups.out"
+  shift 4
+  check_setup "$@"
+  if [ "$setup_failures" -ne 0 ]; then
+    failures=$((failures + setup_failures))
+    echo "--- windows of the root, as logged"; cat "$log" 2>/dev/null
+    echo "--- the program's output"; cat "$out" 2>/dev/null
+  fi
+  stop_all
+}
+
+one_monitor() { start_display 0 1920x1080 && start_window_manager; }
+no_frame_request() { one_monitor && hide_frame_request; }
+primary_on_the_right() {
+  start_display 0 3840x1080 &&
+    xrandr --setmonitor left 1920/508x1080/286+0+0 screen >/dev/null &&
+    xrandr --setmonitor '*right' 1920/508x1080/286+1920+0 none >/dev/null &&
+    xrandr --listmonitors | grep -q '\*right 1920/508x1080/286+1920+0' &&
+    start_window_manager
+}
+second_x_screen() { start_display 1 1024x768 1920x1080 && start_window_manager; }
+
+run_setup "as now" 0 0 1920 no one_monitor
+run_setup "no frame request" 0 0 1920 yes no_frame_request
+run_setup "primary monitor on the right" 1920 0 1920 no primary_on_the_right
+run_setup "default screen 1" 0 0 1920 no second_x_screen
+# The program takes no command line: the toolkit's own options must not place or size it.
+program_args=(-geometry 200x150+0+0 -reverse -stylesheet /nonexistent.qss)
+run_setup "toolkit options given" 0 0 1920 no one_monitor
+program_args=()
+
+[ "$failures" -eq 0 ] || { echo "$failures failure(s)"; exit 1; }
+echo "all placements right"
