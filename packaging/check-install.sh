@@ -1,31 +1,127 @@
 #!/usr/bin/env bash
-# Installs into a staging folder, validates the desktop entry and the AppStream metadata,
-# builds the .deb and checks what it holds and what it depends on.
+# Installs into a staging folder, validates the desktop entry, the AppStream metadata and the
+# man page, builds the .deb, checks what it holds and what it depends on, and runs lintian.
+# The third argument says whether the build has the release hardening flags ("hardened").
 set -euo pipefail
 build=$1
 id=$2
+hardening=${3:-hardened}
 work="$build/package-check"
 rm -rf "$work"
 mkdir -p "$work"
+fail() { echo "$*"; exit 1; }
+
+icon_sizes=(16 22 24 32 48 64 128 256)
+man_page=share/man/man1/kovrel-ampacity.1.gz
+doc=share/doc/kovrel-ampacity
 
 DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >/dev/null
 stage="$work/stage/usr"
 desktop-file-validate "$stage/share/applications/$id.desktop"
 appstreamcli validate --no-net --pedantic "$stage/share/metainfo/$id.metainfo.xml"
 
+# Compressed as Debian asks, gzip -9n. The header: no flags (so no name), time stamp 0, and 2
+# for the best compression.
+for gz in "$stage/$man_page" "$stage/$doc/changelog.gz"; do
+  [ "$(head -c 9 "$gz" | od -An -tx1 | tr -d ' \n')" = 1f8b08000000000002 ] ||
+    fail "$gz is not compressed with gzip -9n"
+done
+# The man page has a NAME line that whatis can index, and groff has nothing to say about it
+# at the width lintian and most terminals read it at.
+whatis=$(lexgrog "$stage/$man_page") || fail "lexgrog finds no NAME section: $whatis"
+grep -q '"kovrel-ampacity - ' <<<"$whatis" || fail "unexpected whatis entry: $whatis"
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 "$stage/$man_page" \
+           2>&1 >/dev/null)
+[ -z "$warnings" ] || fail "man --warnings: $warnings"
+
+# Every icon size, the 32 px one being the hand-drawn 256-colour picture.
+for size in "${icon_sizes[@]}"; do
+  png="$stage/share/icons/hicolor/${size}x${size}/apps/$id.png"
+  grep -q "PNG image data, $size x $size," <<<"$(file "$png")" || fail "not a $size px PNG: $png"
+done
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+cmp -s "$stage/share/icons/hicolor/32x32/apps/$id.png" "$source_dir/ui/icons/kovrel-ampacity.png" ||
+  fail "the 32 px icon is not the 256-colour picture"
+
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/deb" >/dev/null)
 deb=$(ls "$work"/deb/*.deb)
 contents=$(dpkg-deb -c "$deb")
-for path in ./usr/bin/kovrel-ampacity \
-            "./usr/share/applications/$id.desktop" \
-            "./usr/share/icons/hicolor/32x32/apps/$id.png" \
-            "./usr/share/icons/hicolor/scalable/apps/$id.svg" \
-            "./usr/share/metainfo/$id.metainfo.xml"; do
-  grep -q " $path\$" <<<"$contents" || { echo "missing from the package: $path"; exit 1; }
+expected=(./usr/bin/kovrel-ampacity
+          "./usr/share/applications/$id.desktop"
+          "./usr/share/icons/hicolor/scalable/apps/$id.svg"
+          "./usr/share/metainfo/$id.metainfo.xml"
+          "./usr/$man_page" "./usr/$doc/copyright" "./usr/$doc/changelog.gz")
+for size in "${icon_sizes[@]}"; do
+  expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
+for path in "${expected[@]}"; do
+  grep -q " $path\$" <<<"$contents" || fail "missing from the package: $path"
+done
+
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for package in libqt6widgets6 libqt6gui6 qt6-qpa-plugins; do
-  grep -q "$package" <<<"$depends" || { echo "$package is not among the dependencies"; exit 1; }
+for package in libqt6widgets6 libqt6gui6 qt6-qpa-plugins "fonts-liberation2 | fonts-urw-base35"; do
+  grep -qF "$package" <<<"$depends" || fail "$package is not among the dependencies"
 done
+
+# The changelog and the man page name the version the package has.
+version=$(dpkg-deb -f "$deb" Version)
+unpacked="$work/unpacked"
+dpkg-deb -x "$deb" "$unpacked"
+gzip -dc "$unpacked/usr/$doc/changelog.gz" >"$work/changelog"
+changelog_version=$(dpkg-parsechangelog -l "$work/changelog" -S Version)
+[ "$changelog_version" = "$version" ] ||
+  fail "the changelog's last entry is $changelog_version, the package $version"
+grep -q "^\.TH .* \"Kovrel Ampacity $version\"" <<<"$(gzip -dc "$unpacked/usr/$man_page")" ||
+  fail "the man page does not name version $version"
+
+# Release builds carry Debian's hardening: PIE, RELRO with BIND_NOW, the stack protector.
+if [ "$hardening" = hardened ]; then
+  elf=$(readelf -hldW --dyn-syms "$unpacked/usr/bin/kovrel-ampacity")
+  grep -q "Type: *DYN" <<<"$elf" || fail "the program is not position-independent"
+  grep -q GNU_RELRO <<<"$elf" || fail "the program has no RELRO segment"
+  grep -q "(FLAGS).*BIND_NOW" <<<"$elf" || fail "the program is not linked BIND_NOW"
+  grep -q __stack_chk_fail <<<"$elf" || fail "the program has no stack protector"
+fi
+
+# lintian warns against unpacking packages as root, so as root it runs as nobody, on a copy
+# that nobody can read.
+lintian_output="$work/lintian.txt"
+run_lintian() {
+  local package=$1
+  shift
+  if [ "$(id -u)" -ne 0 ]; then
+    lintian "$@" "$package"
+    return
+  fi
+  local copy status=0
+  copy=$(mktemp -d)
+  chmod 755 "$copy"
+  cp "$package" "$copy/"
+  setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME="$copy" TMPDIR="$copy" \
+    lintian "$@" "$copy/$(basename "$package")" || status=$?
+  rm -rf "$copy"
+  return $status
+}
+status=0
+run_lintian "$deb" --display-info --pedantic --fail-on error,warning >"$lintian_output" 2>&1 ||
+  status=$?
+if [ -s "$lintian_output" ]; then
+  cat "$lintian_output"
+else
+  echo "lintian: no tags (errors, warnings, information and pedantic tags shown)"
+fi
+[ $status -eq 0 ] || fail "lintian: errors or warnings"
+# Tags of information that do not fit this package; anything else new fails the test.
+accepted=()
+if [ "$hardening" != hardened ]; then
+  # Sanitizer and debug builds go without the release hardening flags on purpose.
+  accepted+=(hardening-no-fortify-functions hardening-no-bindnow hardening-no-relro
+             hardening-no-pie)
+fi
+unexpected=$(grep -E '^[IP]: ' "$lintian_output" || true)
+for tag in "${accepted[@]}"; do
+  unexpected=$(grep -v " $tag\( \|\$\)" <<<"$unexpected" || true)
+done
+[ -z "$unexpected" ] || fail "lintian information not accounted for: $unexpected"
 echo "package ok: $(basename "$deb")"

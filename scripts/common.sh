@@ -3,12 +3,13 @@ set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# rsvg-convert renders the window icon's sizes at build time.
 BUILD_PACKAGES=(g++ cmake make qt6-base-dev libgl-dev libxcb1-dev libgtest-dev libbenchmark-dev
-                valgrind fonts-liberation2)
+                valgrind fonts-liberation2 librsvg2-bin)
 # The X11 placement test runs its own X server and window manager; the look test also runs
 # with DejaVu as the only font; the package is checked with lintian and its man page with man.
 TEST_PACKAGES=(locales desktop-file-utils appstream dpkg-dev file fonts-dejavu-core xvfb openbox
-               x11-utils x11-xserver-utils lintian man-db librsvg2-bin)
+               x11-utils x11-xserver-utils lintian man-db)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

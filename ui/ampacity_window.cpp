@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
-#include <QIcon>
 #include <QTimer>
 #include <cstdlib>
 
@@ -16,12 +15,8 @@
 #include "display_field.h"
 #include "field_colours.h"
 #include "layout.h"
+#include "window_icon.h"
 #include "wrapping_button.h"
-
-// Resources of a static library must be registered by hand, outside any namespace.
-static void RegisterIcons() {
-  Q_INIT_RESOURCE(icons);
-}
 
 namespace ampacity {
 namespace {
@@ -64,8 +59,7 @@ AmpacityWindow::AmpacityWindow(QWidget* parent) : QWidget(parent) {
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   setWindowTitle(QStringLiteral("CEC Ampacity Table 2"));
-  RegisterIcons();
-  setWindowIcon(QIcon(QStringLiteral(":/icons/kovrel-ampacity.png")));
+  setWindowIcon(WindowIcon());
   setFont(ClassicFont());
 
   // Group boxes first, so everything created after them lies above them.
