@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ampacity_window.h"
-#include "window_placement.h"
+#include "ui/ampacity_window.h"
+#include "ui/window_placement.h"
 
 namespace {
 

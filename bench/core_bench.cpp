@@ -1,7 +1,7 @@
 // Cost of one evaluation of the display: the corrected ampacity and its text.
 #include <benchmark/benchmark.h>
 
-#include "corrected_ampacity.h"
+#include "core/corrected_ampacity.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include <memory>
 #include <string>
 
-#include "ampacity_window.h"
-#include "window_placement.h"
+#include "ui/ampacity_window.h"
+#include "ui/window_placement.h"
 
 namespace {
 

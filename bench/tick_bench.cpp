@@ -13,13 +13,13 @@
 #include <QEvent>
 #include <QTest>
 #include <QTimer>
-#include <QTimerEvent>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
 
-#include "ampacity_window.h"
+#include "tests/support/poll_tick.h"
+#include "ui/ampacity_window.h"
 
 namespace {
 
@@ -30,11 +30,8 @@ long ResidentKb() {
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-// As the event loop delivers a tick, less the wait.
 void Tick(QTimer* timer) {
-  if (!timer->isActive()) return;
-  QTimerEvent event(timer->timerId());
-  QCoreApplication::sendEvent(timer, &event);
+  ampacity::test::SendTick(*timer);
 }
 
 struct PaintCounter : QObject {

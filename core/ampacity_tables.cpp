@@ -1,4 +1,4 @@
-#include "ampacity_tables.h"
+#include "core/ampacity_tables.h"
 
 #include <cstddef>
 #include <string_view>
@@ -7,8 +7,8 @@ namespace ampacity {
 namespace {
 
 template <std::size_t N>
-constexpr AmpacityColumn Column(int mater, int cond, int temp, int table, const int (&values)[N],
-                                int narrowLabels = 0) {
+constexpr AmpacityColumn Column(Material mater, Installation cond, Insulation temp, int table,
+                                const int (&values)[N], int narrowLabels = 0) {
   static_assert(N <= kCopperSizeCount, "a column lists at most 25 sizes");
   AmpacityColumn column{mater, cond, temp, table, static_cast<int>(N), {}, narrowLabels};
   for (std::size_t i = 0; i < N; ++i) column.Values[i] = values[i];
@@ -18,44 +18,44 @@ constexpr AmpacityColumn Column(int mater, int cond, int temp, int table, const 
 // Searched in this order; the first column matching all three codes wins.
 constexpr std::array<AmpacityColumn, 12> kColumns = {
     // Table 2: copper, raceway or cable
-    Column(kCopper, kRacewayOrCable, kInsulation75, 2,
+    Column(Material::Copper, Installation::RacewayOrCable, Insulation::Rated75, 2,
            {15,  20,  30,  45,  65,  85,  100, 115, 130, 150, 175, 200, 230,
             255, 285, 310, 335, 380, 420, 475, 545, 590, 625, 650, 665}),
-    Column(kCopper, kRacewayOrCable, kInsulation90, 2,
+    Column(Material::Copper, Installation::RacewayOrCable, Insulation::Rated90, 2,
            {15,  20,  30,  45,  65,  85,  105, 120, 140, 155, 185, 210, 235,
             265, 295, 325, 345, 395, 455, 500, 585, 645, 700, 735, 775}),
-    Column(kCopper, kRacewayOrCable, kInsulation60, 2,
+    Column(Material::Copper, Installation::RacewayOrCable, Insulation::Rated60, 2,
            {15,  20,  30,  40,  55,  70,  80,  100, 110, 125, 145, 165, 195,
             215, 240, 260, 280, 320, 355, 400, 455, 495, 520, 545, 560}),
     // Table 1: copper, free air
-    Column(kCopper, kFreeAir, kInsulation75, 1,
+    Column(Material::Copper, Installation::FreeAir, Insulation::Rated75, 1,
            {20,  25,  40,  65,  95,  125, 145, 170, 195,  230,  265,  310, 360,
             405, 445, 505, 545, 620, 690, 785, 935, 1065, 1175, 1280, 1385},
            5),
-    Column(kCopper, kFreeAir, kInsulation90, 1,
+    Column(Material::Copper, Installation::FreeAir, Insulation::Rated90, 1,
            {20,  25,  40,  70,  100, 135, 155, 180,  210,  245,  285,  330, 385,
             425, 480, 530, 575, 660, 740, 845, 1000, 1130, 1260, 1370, 1470}),
-    Column(kCopper, kFreeAir, kInsulation60, 1,
+    Column(Material::Copper, Installation::FreeAir, Insulation::Rated60, 1,
            {20,  25,  40,  55,  80,  105, 120, 140, 165, 195, 225,  260, 300,
             340, 375, 420, 455, 515, 575, 655, 780, 890, 980, 1070, 1155}),
     // Table 4: aluminum, raceway or cable
-    Column(kAluminum, kRacewayOrCable, kInsulation75, 4,
+    Column(Material::Aluminum, Installation::RacewayOrCable, Insulation::Rated75, 4,
            {15,  25,  30,  50,  65,  75,  90,  100, 120, 135, 155, 180,
             205, 230, 250, 270, 310, 340, 385, 445, 485, 520, 545, 560}),
-    Column(kAluminum, kRacewayOrCable, kInsulation90, 4,
+    Column(Material::Aluminum, Installation::RacewayOrCable, Insulation::Rated90, 4,
            {15,  25,  30,  55,  65,  75,  95,  105, 120, 145, 165, 185,
             215, 240, 260, 290, 330, 370, 405, 480, 530, 580, 615, 650}),
-    Column(kAluminum, kRacewayOrCable, kInsulation60, 4,
+    Column(Material::Aluminum, Installation::RacewayOrCable, Insulation::Rated60, 4,
            {15,  25,  30,  40,  55,  65,  75,  85,  100, 115, 130, 155,
             170, 190, 210, 225, 260, 285, 320, 375, 405, 435, 455, 470}),
     // Table 3: aluminum, free air
-    Column(kAluminum, kFreeAir, kInsulation75, 3,
+    Column(Material::Aluminum, Installation::FreeAir, Insulation::Rated75, 3,
            {20,  30,  45,  75,  100, 115, 135, 155, 180, 210, 240,  280,
             315, 350, 395, 425, 485, 545, 620, 750, 855, 950, 1050, 1150}),
-    Column(kAluminum, kFreeAir, kInsulation90, 3,
+    Column(Material::Aluminum, Installation::FreeAir, Insulation::Rated90, 3,
            {20,  30,  45,  80,  105, 120, 140, 165, 190, 220,  255,  300,
             330, 375, 415, 450, 515, 585, 670, 800, 905, 1020, 1125, 1220}),
-    Column(kAluminum, kFreeAir, kInsulation60, 3,
+    Column(Material::Aluminum, Installation::FreeAir, Insulation::Rated60, 3,
            {20,  30,  45,  60,  80,  95,  110, 130, 150, 175, 200, 230,
             265, 290, 330, 355, 405, 455, 515, 625, 710, 795, 875, 960}),
 };
@@ -64,13 +64,18 @@ constexpr std::array<AmpacityColumn, 12> kColumns = {
 // every column is exactly as long as its material's size list.
 constexpr bool EveryColumnMatchesItsSizeList() {
   for (const AmpacityColumn& column : kColumns) {
-    const int expected = column.MaterCode == kCopper ? kCopperSizeCount : kAluminumSizeCount;
+    const int expected =
+        column.MaterCode == Material::Copper ? kCopperSizeCount : kAluminumSizeCount;
     if (column.Count != expected) return false;
   }
   return true;
 }
 static_assert(EveryColumnMatchesItsSizeList(),
               "copper columns need 25 values and aluminum columns 24");
+
+// By table number, from Table 1.
+constexpr std::array<std::string_view, 4> kWindowCaptions = {
+    "CEC Ampacity Table 1", "CEC Ampacity Table 2", "CEC Ampacity Table 3", "CEC Ampacity Table 4"};
 
 struct ConductorSize {
   std::string_view Text;
@@ -93,7 +98,8 @@ std::string Padding(std::size_t length) {
 
 }  // namespace
 
-std::optional<AmpacityColumn> LookupColumn(int materCode, int condCode, int tempCode) {
+std::optional<AmpacityColumn> LookupColumn(Material materCode, Installation condCode,
+                                           Insulation tempCode) {
   for (const AmpacityColumn& column : kColumns) {
     if (column.MaterCode == materCode && column.CondCode == condCode &&
         column.TempCode == tempCode) {
@@ -115,8 +121,8 @@ std::vector<std::string> AmpacityLabels(const AmpacityColumn& column) {
   return labels;
 }
 
-std::string WindowCaption(const AmpacityColumn& column) {
-  return "CEC Ampacity Table " + std::to_string(column.Table);
+std::string_view WindowCaption(const AmpacityColumn& column) {
+  return kWindowCaptions[static_cast<std::size_t>(column.Table - 1)];
 }
 
 std::vector<std::string> StartUpSizeLabels() {

@@ -1,18 +1,21 @@
-#include "calc_state.h"
+#include "core/calc_state.h"
 
-#include "ampacity_tables.h"
+#include "core/ampacity_tables.h"
 
 namespace ampacity {
+namespace {
 
 // Deliberately not the start-up label: the size list shows this two-blank form once the
 // user has been to aluminum and back.
-static const char* const kCopper14AwgLabel = "  14 AWG";
+constexpr std::string_view kCopper14AwgLabel = "  14 AWG";
+
+}  // namespace
 
 CalcState StartUp() {
   CalcState state;
-  state.TempCode = kInsulation60;
-  state.MaterCode = kCopper;
-  state.CondCode = kRacewayOrCable;
+  state.TempCode = Insulation::Rated60;
+  state.MaterCode = Material::Copper;
+  state.CondCode = Installation::RacewayOrCable;
   state.WSIndex = 0;
   state.NoOfWFactor = 1;
   state.AmbFactor = 1;
@@ -21,44 +24,48 @@ CalcState StartUp() {
 }
 
 CalcState ToggleMaterial(CalcState state) {
-  if (state.MaterCode == kCopper) {
-    state.MaterCode = kAluminum;
+  if (state.MaterCode == Material::Copper) {
+    state.MaterCode = Material::Aluminum;
     if (!state.SizeLabels.empty()) state.SizeLabels.erase(state.SizeLabels.begin());
     // A selected 14 AWG stays at position 0 and so becomes 12 AWG.
     if (state.WSIndex > 0) --state.WSIndex;
   } else {
-    state.MaterCode = kCopper;
-    state.SizeLabels.insert(state.SizeLabels.begin(), kCopper14AwgLabel);
+    state.MaterCode = Material::Copper;
+    state.SizeLabels.insert(state.SizeLabels.begin(), std::string(kCopper14AwgLabel));
     ++state.WSIndex;
   }
   return state;
 }
 
 CalcState ToggleInstallation(CalcState state) {
-  state.CondCode = state.CondCode == kRacewayOrCable ? kFreeAir : kRacewayOrCable;
+  state.CondCode = state.CondCode == Installation::RacewayOrCable ? Installation::FreeAir
+                                                                  : Installation::RacewayOrCable;
   state.NoOfWFactor = 1;
   return state;
 }
 
 CalcState CycleInsulation(CalcState state) {
-  state.TempCode = state.TempCode == kInsulation60 ? kInsulation75 : state.TempCode + 1;
+  // 60 °C wraps round to the first code; every other code moves to the next.
+  state.TempCode = state.TempCode == Insulation::Rated60
+                       ? Insulation::Rated75
+                       : static_cast<Insulation>(static_cast<int>(state.TempCode) + 1);
   state.AmbFactor = 1;
   return state;
 }
 
-std::string MaterialCaption(int materCode) {
-  return materCode == kCopper ? "CU" : "AL";
+std::string_view MaterialCaption(Material materCode) {
+  return materCode == Material::Copper ? "CU" : "AL";
 }
 
-std::string InstallationCaption(int condCode) {
-  return condCode == kRacewayOrCable ? "Raceway or\u00A0Cable" : "Free Air";
+std::string_view InstallationCaption(Installation condCode) {
+  return condCode == Installation::RacewayOrCable ? "Raceway or\u00A0Cable" : "Free Air";
 }
 
-std::string InsulationCaption(int tempCode) {
+std::string_view InsulationCaption(Insulation tempCode) {
   switch (tempCode) {
-    case kInsulation75:
+    case Insulation::Rated75:
       return "Insulation 75\u00B0C";
-    case kInsulation90:
+    case Insulation::Rated90:
       return "Insulation 90\u00B0C";
     default:
       return "Insulation 60\u00B0C";

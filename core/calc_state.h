@@ -1,15 +1,18 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "core/codes.h"
 
 namespace ampacity {
 
 // Everything the user has chosen; the window owns the one instance.
 struct CalcState {
-  int TempCode = 0;
-  int MaterCode = 0;
-  int CondCode = 0;
+  Insulation TempCode = Insulation::Rated75;
+  Material MaterCode = Material::Copper;
+  Installation CondCode = Installation::RacewayOrCable;
   int WSIndex = -1;  // position in SizeLabels; -1 when none is selected
   double NoOfWFactor = 1;
   double AmbFactor = 1;
@@ -23,8 +26,8 @@ CalcState ToggleInstallation(CalcState state);
 CalcState CycleInsulation(CalcState state);
 
 // Button captions for the codes ("CU", "Raceway or Cable", "Insulation 60°C", ...).
-std::string MaterialCaption(int materCode);
-std::string InstallationCaption(int condCode);
-std::string InsulationCaption(int tempCode);
+std::string_view MaterialCaption(Material materCode);
+std::string_view InstallationCaption(Installation condCode);
+std::string_view InsulationCaption(Insulation tempCode);
 
 }  // namespace ampacity

@@ -1,33 +1,54 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
-#include <string>
-#include <vector>
+#include <string_view>
+
+#include "core/codes.h"
 
 namespace ampacity {
 
 // One stop of a correction button: what the button reads and the factor it applies.
 struct CorrectionStep {
-  const char* Caption;
+  std::string_view Caption;
   double Factor;
 };
 using AmbStep = CorrectionStep;    // CEC Table 5A, ambient temperature
 using NoOfWStep = CorrectionStep;  // CEC Table 5C (raceway or cable) or 5B (free air)
 
-// The no-correction steps the buttons return to when a rating or installation changes.
-AmbStep FirstAmbStep();
-NoOfWStep FirstNoOfWStep(int condCode);
+// Every stop of a button in the order clicks move through them, the no-correction stop
+// (factor 1) first. A view of constant data.
+class StepList {
+ public:
+  template <std::size_t N>
+  constexpr StepList(const CorrectionStep (&steps)[N]) : steps_(steps), count_(N) {}
 
-// Every step of a button in the order a click moves through them, the no-correction step
-// first.
-std::vector<AmbStep> AmbientSteps(int tempCode);
-std::vector<NoOfWStep> ConductorSteps(int condCode);
+  constexpr const CorrectionStep* begin() const { return steps_; }
+  constexpr const CorrectionStep* end() const { return steps_ + count_; }
+  constexpr std::size_t size() const { return count_; }
+  constexpr const CorrectionStep& operator[](std::size_t i) const { return steps_[i]; }
+  constexpr const CorrectionStep& front() const { return steps_[0]; }
 
-AmbStep NextAmbStep(int tempCode, double ambFactor);
-NoOfWStep NextNoOfWStep(int condCode, double noOfWFactor);
+ private:
+  const CorrectionStep* steps_;
+  std::size_t count_;
+};
+
+// CEC Table 5A for the rating; any code but 60 °C and 75 °C takes the 90 °C list.
+StepList AmbientSteps(Insulation tempCode);
+// CEC Table 5C in raceway or cable, Table 5B in free air.
+StepList ConductorSteps(Installation condCode);
+
+// The stop after the one with this factor; after the last, or for a factor not in the list,
+// the first. The factors are only ever set from the lists, so they compare exactly.
+CorrectionStep StepAfter(StepList steps, double factor);
+
+AmbStep NextAmbStep(Insulation tempCode, double ambFactor);
+NoOfWStep NextNoOfWStep(Installation condCode, double noOfWFactor);
 
 // Caption for the correction-factors group box; empty when it should keep the one it has.
-std::optional<std::string> AppliedTablesCaption(int condCode, double ambFactor, double noOfWFactor);
+std::optional<std::string_view> AppliedTablesCaption(Installation condCode, double ambFactor,
+                                                     double noOfWFactor);
 
 // Whether the corrected value is worth showing after a correction step.
 bool ShowsCorrectedAmpacity(double ambFactor, double noOfWFactor);

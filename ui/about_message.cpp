@@ -1,4 +1,4 @@
-#include "about_message.h"
+#include "ui/about_message.h"
 
 #include <QMessageBox>
 

@@ -1,4 +1,4 @@
-#include "ampacity_window.h"
+#include "ui/ampacity_window.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -7,16 +7,18 @@
 #include <QGroupBox>
 #include <QTimer>
 #include <cstdlib>
+#include <iterator>
 
-#include "about_message.h"
-#include "ampacity_tables.h"
-#include "corrected_ampacity.h"
-#include "correction_factors.h"
-#include "display_field.h"
-#include "field_colours.h"
-#include "layout.h"
-#include "window_icon.h"
-#include "wrapping_button.h"
+#include "core/ampacity_tables.h"
+#include "core/corrected_ampacity.h"
+#include "core/correction_factors.h"
+#include "ui/about_message.h"
+#include "ui/display_field.h"
+#include "ui/field_colours.h"
+#include "ui/layout.h"
+#include "ui/qt_text.h"
+#include "ui/window_icon.h"
+#include "ui/wrapping_button.h"
 
 namespace ampacity {
 namespace {
@@ -24,10 +26,6 @@ namespace {
 constexpr int kPollIntervalMs = 50;
 const QColor kCopperText(128, 0, 0);
 const QColor kAluminumText(0, 0, 192);
-
-QString Text(const std::string& utf8) {
-  return QString::fromStdString(utf8);
-}
 
 // MS Sans Serif where it exists, else the nearest sans-serif with its narrow metrics.
 // Substitutes, unlike asking for each family in turn, cost no font-database lookups of
@@ -62,8 +60,17 @@ AmpacityWindow::AmpacityWindow(QWidget* parent) : QWidget(parent) {
   setWindowIcon(WindowIcon());
   setFont(ClassicFont());
 
+  makeControls();
+  ApplyLayout(*this);
+  chainTabOrder();
+  makeTimers();
+  Form_Load();
+  ComWS->setFocus();
+}
+
+void AmpacityWindow::makeControls() {
   // Group boxes first, so everything created after them lies above them.
-  Frame1 = new QGroupBox(QString::fromUtf8("For 30\u00B0C Ambient Temp."), this);
+  Frame1 = new QGroupBox(ToQString("For 30\u00B0C Ambient Temp."), this);
   Frame2 = new QGroupBox(QStringLiteral("Correction factors"), this);
   Frame1->setObjectName(QStringLiteral("Frame1"));
   Frame2->setObjectName(QStringLiteral("Frame2"));
@@ -78,17 +85,19 @@ AmpacityWindow::AmpacityWindow(QWidget* parent) : QWidget(parent) {
     connect(button, &QPushButton::clicked, this, click);
     return button;
   };
-  MaterCmnd = makeButton(this, "MaterCmnd", Text(MaterialCaption(kCopper)), "Conductor material",
-                         &AmpacityWindow::MaterCmnd_Click);
-  CondCmnd = makeButton(this, "CondCmnd", Text(InstallationCaption(kRacewayOrCable)),
-                        "Installation", &AmpacityWindow::CondCmnd_Click);
-  TempCmnd = makeButton(this, "TempCmnd", Text(InsulationCaption(kInsulation60)),
+  MaterCmnd = makeButton(this, "MaterCmnd", ToQString(MaterialCaption(Material::Copper)),
+                         "Conductor material", &AmpacityWindow::MaterCmnd_Click);
+  CondCmnd =
+      makeButton(this, "CondCmnd", ToQString(InstallationCaption(Installation::RacewayOrCable)),
+                 "Installation", &AmpacityWindow::CondCmnd_Click);
+  TempCmnd = makeButton(this, "TempCmnd", ToQString(InsulationCaption(Insulation::Rated60)),
                         "Insulation rating", &AmpacityWindow::TempCmnd_Click);
-  AmbCmnd = makeButton(this, "AmbCmnd", QString::fromUtf8("Ambient 30\u00B0C "),
-                       "Ambient temperature", &AmpacityWindow::AmbCmnd_Click);
-  NoOfWCmd =
-      makeButton(this, "NoOfWCmd", QString::fromUtf8(FirstNoOfWStep(kRacewayOrCable).Caption),
-                 "Number of conductors", &AmpacityWindow::NoOfWCmd_Click);
+  // Only the start-up caption has the trailing blank.
+  AmbCmnd = makeButton(this, "AmbCmnd", ToQString("Ambient 30\u00B0C "), "Ambient temperature",
+                       &AmpacityWindow::AmbCmnd_Click);
+  NoOfWCmd = makeButton(this, "NoOfWCmd",
+                        ToQString(ConductorSteps(Installation::RacewayOrCable).front().Caption),
+                        "Number of conductors", &AmpacityWindow::NoOfWCmd_Click);
   ExitCmd =
       makeButton(this, "ExitCmd", QStringLiteral("Exit"), "Exit", &AmpacityWindow::ExitCmd_Click);
   AboutCmd = makeButton(Frame2, "AboutCmd", QStringLiteral("A b o u t"), "About",
@@ -109,24 +118,22 @@ AmpacityWindow::AmpacityWindow(QWidget* parent) : QWidget(parent) {
   CorectAmpacity = new DisplayField(this);
   CorectAmpacity->setObjectName(QStringLiteral("CorectAmpacity"));
   CorectAmpacity->setAccessibleName(QStringLiteral("Corrected ampacity"));
-  CorectAmpacity->setText(QString::fromUtf8("=15A (I \u00D7 1 \u00D7 1)"));
+  CorectAmpacity->setText(ToQString("=15A (I \u00D7 1 \u00D7 1)"));
   CorectAmpacity->setCursorPosition(0);
   CorectAmpacity->hide();
 
   setListTextColour(kCopperText);
+}
 
-  ApplyLayout(*this);
+void AmpacityWindow::chainTabOrder() {
+  QWidget* const order[] = {ComWS,   ComAM,    MaterCmnd,      CondCmnd, TempCmnd,
+                            AmbCmnd, NoOfWCmd, CorectAmpacity, ExitCmd,  AboutCmd};
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
+    setTabOrder(order[i], order[i + 1]);
+  }
+}
 
-  setTabOrder(ComWS, ComAM);
-  setTabOrder(ComAM, MaterCmnd);
-  setTabOrder(MaterCmnd, CondCmnd);
-  setTabOrder(CondCmnd, TempCmnd);
-  setTabOrder(TempCmnd, AmbCmnd);
-  setTabOrder(AmbCmnd, NoOfWCmd);
-  setTabOrder(NoOfWCmd, CorectAmpacity);
-  setTabOrder(CorectAmpacity, ExitCmd);
-  setTabOrder(ExitCmd, AboutCmd);
-
+void AmpacityWindow::makeTimers() {
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer2 = new QTimer(this);
@@ -135,14 +142,11 @@ AmpacityWindow::AmpacityWindow(QWidget* parent) : QWidget(parent) {
   connect(Timer1, &QTimer::timeout, this, &AmpacityWindow::Timer1_Timer);
   connect(Timer2, &QTimer::timeout, this, &AmpacityWindow::Timer2_Timer);
   Timer1->start();
-
-  Form_Load();
-  ComWS->setFocus();
 }
 
 void AmpacityWindow::Form_Load() {
   state_ = StartUp();
-  for (const std::string& label : state_.SizeLabels) ComWS->addItem(Text(label));
+  for (const std::string& label : state_.SizeLabels) ComWS->addItem(ToQString(label));
   ComWS->setCurrentIndex(state_.WSIndex);
   TiCom1();
 }
@@ -152,8 +156,8 @@ void AmpacityWindow::TiCom1() {
   const auto column = LookupColumn(state_.MaterCode, state_.CondCode, state_.TempCode);
   // Only a corrupted code gets here; there is nothing sound to show.
   if (!column) std::_Exit(EXIT_FAILURE);
-  setWindowTitle(Text(WindowCaption(*column)));
-  for (const std::string& label : AmpacityLabels(*column)) ComAM->addItem(Text(label));
+  setWindowTitle(ToQString(WindowCaption(*column)));
+  for (const std::string& label : AmpacityLabels(*column)) ComAM->addItem(ToQString(label));
   // The next tick of Timer1 brings the size's row across.
   ComAM->setCurrentIndex(-1);
   Timer1->start();
@@ -168,7 +172,7 @@ void AmpacityWindow::TiCom2() {
     state_.CorectAmp = CorrectedAmpacity(label.toStdString(), state_.AmbFactor, state_.NoOfWFactor);
     display_ = {
         label, state_.AmbFactor, state_.NoOfWFactor,
-        Text(CorrectedAmpacityText(state_.CorectAmp, state_.AmbFactor, state_.NoOfWFactor))};
+        ToQString(CorrectedAmpacityText(state_.CorectAmp, state_.AmbFactor, state_.NoOfWFactor))};
   }
   CorectAmpacity->showText(display_.text);
 }
@@ -176,7 +180,7 @@ void AmpacityWindow::TiCom2() {
 void AmpacityWindow::TiCom3() {
   if (const auto caption =
           AppliedTablesCaption(state_.CondCode, state_.AmbFactor, state_.NoOfWFactor)) {
-    Frame2->setTitle(Text(*caption));
+    Frame2->setTitle(ToQString(*caption));
   }
 }
 
@@ -218,13 +222,13 @@ void AmpacityWindow::Timer2_Timer() {
 void AmpacityWindow::MaterCmnd_Click() {
   finishPendingCopyAndStopTimers();
   state_ = ToggleMaterial(std::move(state_));
-  SetCaption(MaterCmnd, Text(MaterialCaption(state_.MaterCode)));
-  if (state_.MaterCode == kAluminum) {
+  SetCaption(MaterCmnd, ToQString(MaterialCaption(state_.MaterCode)));
+  if (state_.MaterCode == Material::Aluminum) {
     setListTextColour(kAluminumText);
     ComWS->removeItem(0);
   } else {
     setListTextColour(kCopperText);
-    ComWS->insertItem(0, Text(state_.SizeLabels.front()));
+    ComWS->insertItem(0, ToQString(state_.SizeLabels.front()));
   }
   ComWS->setCurrentIndex(state_.WSIndex);
   TiCom1();
@@ -234,8 +238,8 @@ void AmpacityWindow::MaterCmnd_Click() {
 void AmpacityWindow::CondCmnd_Click() {
   finishPendingCopyAndStopTimers();
   state_ = ToggleInstallation(std::move(state_));
-  SetCaption(CondCmnd, Text(InstallationCaption(state_.CondCode)));
-  SetCaption(NoOfWCmd, QString::fromUtf8(FirstNoOfWStep(state_.CondCode).Caption));
+  SetCaption(CondCmnd, ToQString(InstallationCaption(state_.CondCode)));
+  SetCaption(NoOfWCmd, ToQString(ConductorSteps(state_.CondCode).front().Caption));
   TiCom1();
   TiCom3();
   focusSizeList();
@@ -244,8 +248,8 @@ void AmpacityWindow::CondCmnd_Click() {
 void AmpacityWindow::TempCmnd_Click() {
   finishPendingCopyAndStopTimers();
   state_ = CycleInsulation(std::move(state_));
-  SetCaption(TempCmnd, Text(InsulationCaption(state_.TempCode)));
-  SetCaption(AmbCmnd, QString::fromUtf8(FirstAmbStep().Caption));
+  SetCaption(TempCmnd, ToQString(InsulationCaption(state_.TempCode)));
+  SetCaption(AmbCmnd, ToQString(AmbientSteps(state_.TempCode).front().Caption));
   TiCom1();
   focusSizeList();
 }
@@ -263,7 +267,7 @@ void AmpacityWindow::NoOfWCmd_Click() {
 void AmpacityWindow::takeCorrectionStep(QPushButton* button, double& factor,
                                         const CorrectionStep& step) {
   factor = step.Factor;
-  SetCaption(button, QString::fromUtf8(step.Caption));
+  SetCaption(button, ToQString(step.Caption));
   CorectAmpacity->setVisible(ShowsCorrectedAmpacity(state_.AmbFactor, state_.NoOfWFactor));
   TiCom3();
   focusSizeList();

@@ -1,10 +1,26 @@
 #pragma once
 
+// The one window of the program.
+//
+// How data flows:
+// - A click runs the button's handler, which calls the core (a toggle or a correction step
+//   on the one CalcState), then redraws through the window procedures: TiCom1 rebuilds the
+//   ampacity list and the caption, TiCom3 names the applied tables. The handlers that change
+//   a list or a code (material, installation, insulation) stop both timers first; every
+//   button but Exit ends by focusing the size list, which hands it the lead.
+// - The poll: exactly one 50 ms timer runs. Timer1 while the size list leads, Timer2 while
+//   the ampacity list does; the list that last got focus leads. Each tick copies the lead's
+//   selected row to the other list and runs TiCom2, which recomputes the display text.
+//   Before the lead changes, and before a handler stops the timers, the running timer's
+//   copy is finished, so no choice made since the last tick is lost.
+// - The desktop's palette, read at start and on every theme change, picks the fields'
+//   background.
+
 #include <QColor>
 #include <QWidget>
 
-#include "calc_state.h"
-#include "correction_factors.h"
+#include "core/calc_state.h"
+#include "core/correction_factors.h"
 
 class QComboBox;
 class QGroupBox;
@@ -15,7 +31,7 @@ namespace ampacity {
 
 class DisplayField;
 
-// The one window. Owns the calculator state; every handler calls the core and redraws.
+// Owns the calculator state; every handler calls the core and redraws.
 class AmpacityWindow : public QWidget {
  public:
   explicit AmpacityWindow(QWidget* parent = nullptr);
@@ -23,31 +39,51 @@ class AmpacityWindow : public QWidget {
   const CalcState& state() const { return state_; }
 
  protected:
+  // Delivers the lists' focus events to their GotFocus handlers.
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Follows a change of the desktop's palette.
   void changeEvent(QEvent* event) override;
 
  private:
+  // Construction, in this order: the controls with their captions and names, their places
+  // and the tab order, the two timers (Timer1 running), then the load sequence.
+  void makeControls();
+  void chainTabOrder();
+  void makeTimers();
+
+  // Load: the start-up state, the size list filled with 14 AWG selected, then TiCom1.
   void Form_Load();
+  // Rebuilds the ampacity list for the state's column (no entry selected), sets the window
+  // caption to its table and starts Timer1. Ends the program if no column matches.
   void TiCom1();
+  // Corrects the selected ampacity by both factors and writes the display text.
   void TiCom2();
+  // Names the applied correction tables on Frame2, or leaves its caption.
   void TiCom3();
 
+  // Focus handlers: the focused list leads the poll.
   void ComWS_GotFocus();
   void ComAM_GotFocus();
+  // Ticks: copy the lead's row across, then TiCom2.
   void Timer1_Timer();
   void Timer2_Timer();
 
+  // Condition buttons: each steps its choice and redraws.
   void MaterCmnd_Click();
   void CondCmnd_Click();
   void TempCmnd_Click();
   void AmbCmnd_Click();
   void NoOfWCmd_Click();
+  // The About message; focus back to the size list afterwards.
   void AboutCmd_Click();
+  // Ends the program at once.
   void ExitCmd_Click();
 
   void stopTimers();
+  // Runs the running timer's tick now, so the lists agree before the lead changes.
   void finishPendingCopy();
   void finishPendingCopyAndStopTimers();
+  // The ambient and conductor-count buttons: take the step, show or hide the display.
   void takeCorrectionStep(QPushButton* button, double& factor, const CorrectionStep& step);
   void focusSizeList();
   void setListTextColour(const QColor& colour);

@@ -1,4 +1,4 @@
-#include "display_field.h"
+#include "ui/display_field.h"
 
 #include <QEvent>
 #include <QFontMetrics>

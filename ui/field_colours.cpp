@@ -1,4 +1,4 @@
-#include "field_colours.h"
+#include "ui/field_colours.h"
 
 #include <QPalette>
 #include <QWidget>

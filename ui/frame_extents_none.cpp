@@ -1,5 +1,5 @@
 // Built where Qt has no X11 support: the frame is learnt once the window is shown.
-#include "window_placement.h"
+#include "ui/window_placement.h"
 
 namespace ampacity {
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <thread>
 
-#include "window_placement.h"
+#include "ui/window_placement.h"
 
 namespace ampacity {
 namespace {

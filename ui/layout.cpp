@@ -1,9 +1,9 @@
-#include "layout.h"
+#include "ui/layout.h"
 
 #include <QRect>
 #include <QWidget>
 
-#include "placement.h"
+#include "core/placement.h"
 
 namespace ampacity {
 namespace {
@@ -41,9 +41,10 @@ QRect PixelRect(const ControlPlace& place) {
 void ApplyLayout(QWidget& window) {
   window.setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
   for (const ControlPlace& place : kLayout) {
-    if (auto* control = window.findChild<QWidget*>(place.name)) {
-      control->setGeometry(PixelRect(place));
-    }
+    auto* control = window.findChild<QWidget*>(place.name);
+    // A renamed or missing control would otherwise sit at (0, 0) without a word.
+    if (!control) qFatal("ApplyLayout: the window has no control named %s", place.name);
+    control->setGeometry(PixelRect(place));
   }
 }
 

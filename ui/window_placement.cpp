@@ -1,4 +1,4 @@
-#include "window_placement.h"
+#include "ui/window_placement.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "placement.h"
+#include "core/placement.h"
 
 namespace ampacity {
 namespace {

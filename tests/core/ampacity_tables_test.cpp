@@ -1,11 +1,11 @@
-#include "ampacity_tables.h"
+#include "core/ampacity_tables.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "calc_state.h"
+#include "core/calc_state.h"
 
 namespace ampacity {
 namespace {
@@ -15,7 +15,9 @@ int LeadingBlanks(const std::string& label) {
 }
 
 struct ColumnCase {
-  int mater, cond, temp;
+  Material mater;
+  Installation cond;
+  Insulation temp;
   const char* caption;
   std::size_t count;
   const char* first;
@@ -24,27 +26,34 @@ struct ColumnCase {
 
 TEST(LookupColumn, ChoosesTableAndColumnByTheThreeCodes) {
   const ColumnCase cases[] = {
-      {kCopper, kRacewayOrCable, kInsulation60, "CEC Ampacity Table 2", 25, "     15 A",
-       "   560 A"},
-      {kCopper, kRacewayOrCable, kInsulation75, "CEC Ampacity Table 2", 25, "     15 A",
-       "   665 A"},
-      {kCopper, kRacewayOrCable, kInsulation90, "CEC Ampacity Table 2", 25, "     15 A",
-       "   775 A"},
-      {kCopper, kFreeAir, kInsulation60, "CEC Ampacity Table 1", 25, "     20 A", " 1155 A"},
-      {kCopper, kFreeAir, kInsulation75, "CEC Ampacity Table 1", 25, "    20 A", " 1385 A"},
-      {kCopper, kFreeAir, kInsulation90, "CEC Ampacity Table 1", 25, "     20 A", " 1470 A"},
-      {kAluminum, kRacewayOrCable, kInsulation60, "CEC Ampacity Table 4", 24, "     15 A",
-       "   470 A"},
-      {kAluminum, kRacewayOrCable, kInsulation75, "CEC Ampacity Table 4", 24, "     15 A",
-       "   560 A"},
-      {kAluminum, kRacewayOrCable, kInsulation90, "CEC Ampacity Table 4", 24, "     15 A",
-       "   650 A"},
-      {kAluminum, kFreeAir, kInsulation60, "CEC Ampacity Table 3", 24, "     20 A", "   960 A"},
-      {kAluminum, kFreeAir, kInsulation75, "CEC Ampacity Table 3", 24, "     20 A", " 1150 A"},
-      {kAluminum, kFreeAir, kInsulation90, "CEC Ampacity Table 3", 24, "     20 A", " 1220 A"},
+      {Material::Copper, Installation::RacewayOrCable, Insulation::Rated60, "CEC Ampacity Table 2",
+       25, "     15 A", "   560 A"},
+      {Material::Copper, Installation::RacewayOrCable, Insulation::Rated75, "CEC Ampacity Table 2",
+       25, "     15 A", "   665 A"},
+      {Material::Copper, Installation::RacewayOrCable, Insulation::Rated90, "CEC Ampacity Table 2",
+       25, "     15 A", "   775 A"},
+      {Material::Copper, Installation::FreeAir, Insulation::Rated60, "CEC Ampacity Table 1", 25,
+       "     20 A", " 1155 A"},
+      {Material::Copper, Installation::FreeAir, Insulation::Rated75, "CEC Ampacity Table 1", 25,
+       "    20 A", " 1385 A"},
+      {Material::Copper, Installation::FreeAir, Insulation::Rated90, "CEC Ampacity Table 1", 25,
+       "     20 A", " 1470 A"},
+      {Material::Aluminum, Installation::RacewayOrCable, Insulation::Rated60,
+       "CEC Ampacity Table 4", 24, "     15 A", "   470 A"},
+      {Material::Aluminum, Installation::RacewayOrCable, Insulation::Rated75,
+       "CEC Ampacity Table 4", 24, "     15 A", "   560 A"},
+      {Material::Aluminum, Installation::RacewayOrCable, Insulation::Rated90,
+       "CEC Ampacity Table 4", 24, "     15 A", "   650 A"},
+      {Material::Aluminum, Installation::FreeAir, Insulation::Rated60, "CEC Ampacity Table 3", 24,
+       "     20 A", "   960 A"},
+      {Material::Aluminum, Installation::FreeAir, Insulation::Rated75, "CEC Ampacity Table 3", 24,
+       "     20 A", " 1150 A"},
+      {Material::Aluminum, Installation::FreeAir, Insulation::Rated90, "CEC Ampacity Table 3", 24,
+       "     20 A", " 1220 A"},
   };
   for (const ColumnCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.mater << "/" << c.cond << "/" << c.temp);
+    SCOPED_TRACE(testing::Message()
+                 << CodeNumber(c.mater) << "/" << CodeNumber(c.cond) << "/" << CodeNumber(c.temp));
     const auto column = LookupColumn(c.mater, c.cond, c.temp);
     ASSERT_TRUE(column.has_value());
     EXPECT_EQ(WindowCaption(*column), c.caption);
@@ -59,7 +68,10 @@ TEST(LookupColumn, CodesOutOfRangeMatchNothing) {
   const int codes[][3] = {{2, 0, 0}, {-1, 0, 0}, {0, 2, 0}, {0, -1, 2},
                           {0, 0, 3}, {1, 1, -1}, {7, 7, 7}};
   for (const auto& c : codes) {
-    EXPECT_FALSE(LookupColumn(c[0], c[1], c[2]).has_value()) << c[0] << "/" << c[1] << "/" << c[2];
+    EXPECT_FALSE(LookupColumn(static_cast<Material>(c[0]), static_cast<Installation>(c[1]),
+                              static_cast<Insulation>(c[2]))
+                     .has_value())
+        << c[0] << "/" << c[1] << "/" << c[2];
   }
 }
 
@@ -68,12 +80,12 @@ TEST(LookupColumn, EveryColumnIsAsLongAsItsMaterialsSizeList) {
   const CalcState copper = StartUp();
   const CalcState aluminum = ToggleMaterial(copper);
   for (const CalcState& state : {copper, aluminum}) {
-    for (int cond : {kRacewayOrCable, kFreeAir}) {
-      for (int temp : {kInsulation75, kInsulation90, kInsulation60}) {
+    for (Installation cond : kInstallations) {
+      for (Insulation temp : kInsulations) {
         const auto column = LookupColumn(state.MaterCode, cond, temp);
         ASSERT_TRUE(column.has_value());
         EXPECT_EQ(AmpacityLabels(*column).size(), state.SizeLabels.size())
-            << state.MaterCode << "/" << cond << "/" << temp;
+            << CodeNumber(state.MaterCode) << "/" << CodeNumber(cond) << "/" << CodeNumber(temp);
       }
     }
   }
@@ -83,37 +95,41 @@ TEST(LookupColumn, EveryColumnIsAsLongAsItsMaterialsSizeList) {
 // lists start one row later.
 TEST(LookupColumn, FourOughtRowAcrossAllColumns) {
   struct Cell {
-    int mater, cond, temp, amperes;
+    Material mater;
+    Installation cond;
+    Insulation temp;
+    int amperes;
   };
   const Cell row[] = {
-      {kCopper, kRacewayOrCable, kInsulation60, 195},
-      {kCopper, kRacewayOrCable, kInsulation75, 230},
-      {kCopper, kRacewayOrCable, kInsulation90, 235},
-      {kCopper, kFreeAir, kInsulation60, 300},
-      {kCopper, kFreeAir, kInsulation75, 360},
-      {kCopper, kFreeAir, kInsulation90, 385},
-      {kAluminum, kRacewayOrCable, kInsulation60, 155},
-      {kAluminum, kRacewayOrCable, kInsulation75, 180},
-      {kAluminum, kRacewayOrCable, kInsulation90, 185},
-      {kAluminum, kFreeAir, kInsulation60, 230},
-      {kAluminum, kFreeAir, kInsulation75, 280},
-      {kAluminum, kFreeAir, kInsulation90, 300},
+      {Material::Copper, Installation::RacewayOrCable, Insulation::Rated60, 195},
+      {Material::Copper, Installation::RacewayOrCable, Insulation::Rated75, 230},
+      {Material::Copper, Installation::RacewayOrCable, Insulation::Rated90, 235},
+      {Material::Copper, Installation::FreeAir, Insulation::Rated60, 300},
+      {Material::Copper, Installation::FreeAir, Insulation::Rated75, 360},
+      {Material::Copper, Installation::FreeAir, Insulation::Rated90, 385},
+      {Material::Aluminum, Installation::RacewayOrCable, Insulation::Rated60, 155},
+      {Material::Aluminum, Installation::RacewayOrCable, Insulation::Rated75, 180},
+      {Material::Aluminum, Installation::RacewayOrCable, Insulation::Rated90, 185},
+      {Material::Aluminum, Installation::FreeAir, Insulation::Rated60, 230},
+      {Material::Aluminum, Installation::FreeAir, Insulation::Rated75, 280},
+      {Material::Aluminum, Installation::FreeAir, Insulation::Rated90, 300},
   };
   for (const Cell& cell : row) {
     const auto column = LookupColumn(cell.mater, cell.cond, cell.temp);
     ASSERT_TRUE(column.has_value());
-    const std::size_t position = cell.mater == kCopper ? 12 : 11;
+    const std::size_t position = cell.mater == Material::Copper ? 12 : 11;
     EXPECT_EQ(AmpacityLabels(*column)[position], "   " + std::to_string(cell.amperes) + " A")
-        << cell.mater << "/" << cell.cond << "/" << cell.temp;
+        << CodeNumber(cell.mater) << "/" << CodeNumber(cell.cond) << "/" << CodeNumber(cell.temp);
   }
 }
 
 TEST(AmpacityLabels, BlanksShrinkByTwoPerDigit) {
-  for (int mater : {kCopper, kAluminum}) {
-    for (int cond : {kRacewayOrCable, kFreeAir}) {
-      for (int temp : {kInsulation75, kInsulation90, kInsulation60}) {
+  for (Material mater : kMaterials) {
+    for (Installation cond : kInstallations) {
+      for (Insulation temp : kInsulations) {
         const auto labels = AmpacityLabels(*LookupColumn(mater, cond, temp));
-        const bool narrowColumn = mater == kCopper && cond == kFreeAir && temp == kInsulation75;
+        const bool narrowColumn = mater == Material::Copper && cond == Installation::FreeAir &&
+                                  temp == Insulation::Rated75;
         for (std::size_t i = 0; i < labels.size(); ++i) {
           const std::string& label = labels[i];
           SCOPED_TRACE(label);
@@ -129,15 +145,21 @@ TEST(AmpacityLabels, BlanksShrinkByTwoPerDigit) {
 }
 
 TEST(AmpacityLabels, CopperFreeAir75HasFourBlanksOnItsFirstFiveOnly) {
-  const auto labels = AmpacityLabels(*LookupColumn(kCopper, kFreeAir, kInsulation75));
+  const auto labels =
+      AmpacityLabels(*LookupColumn(Material::Copper, Installation::FreeAir, Insulation::Rated75));
   const std::vector<std::string> head(labels.begin(), labels.begin() + 7);
   EXPECT_EQ(head, (std::vector<std::string>{"    20 A", "    25 A", "    40 A", "    65 A",
                                             "    95 A", "   125 A", "   145 A"}));
   // The same values elsewhere keep the ordinary five blanks.
-  const auto other = AmpacityLabels(*LookupColumn(kCopper, kFreeAir, kInsulation60));
+  const auto other =
+      AmpacityLabels(*LookupColumn(Material::Copper, Installation::FreeAir, Insulation::Rated60));
   EXPECT_EQ(other[0], "     20 A");
-  EXPECT_EQ(AmpacityLabels(*LookupColumn(kCopper, kFreeAir, kInsulation75))[20], "   935 A");
-  EXPECT_EQ(AmpacityLabels(*LookupColumn(kCopper, kFreeAir, kInsulation75))[21], " 1065 A");
+  EXPECT_EQ(AmpacityLabels(
+                *LookupColumn(Material::Copper, Installation::FreeAir, Insulation::Rated75))[20],
+            "   935 A");
+  EXPECT_EQ(AmpacityLabels(
+                *LookupColumn(Material::Copper, Installation::FreeAir, Insulation::Rated75))[21],
+            " 1065 A");
 }
 
 TEST(StartUpSizeLabels, AllTwentyFiveSpelledOut) {

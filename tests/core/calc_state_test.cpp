@@ -1,17 +1,17 @@
-#include "calc_state.h"
+#include "core/calc_state.h"
 
 #include <gtest/gtest.h>
 
-#include "ampacity_tables.h"
+#include "core/ampacity_tables.h"
 
 namespace ampacity {
 namespace {
 
 TEST(StartUp, CopperRacewaySixtyDegreesWith14AwgSelected) {
   const CalcState s = StartUp();
-  EXPECT_EQ(s.MaterCode, kCopper);
-  EXPECT_EQ(s.CondCode, kRacewayOrCable);
-  EXPECT_EQ(s.TempCode, kInsulation60);
+  EXPECT_EQ(s.MaterCode, Material::Copper);
+  EXPECT_EQ(s.CondCode, Installation::RacewayOrCable);
+  EXPECT_EQ(s.TempCode, Insulation::Rated60);
   EXPECT_EQ(s.AmbFactor, 1);
   EXPECT_EQ(s.NoOfWFactor, 1);
   EXPECT_EQ(s.WSIndex, 0);
@@ -40,7 +40,7 @@ TEST(ToggleMaterial, KeepsTheSelectedSizeWhereItExists) {
     CalcState s = StartUp();
     s.WSIndex = c.startIndex;
     s = ToggleMaterial(s);
-    EXPECT_EQ(s.MaterCode, kAluminum);
+    EXPECT_EQ(s.MaterCode, Material::Aluminum);
     ASSERT_EQ(s.SizeLabels.size(), 24U);
     EXPECT_EQ(s.SizeLabels.front(), "     12 AWG");
     EXPECT_EQ(s.WSIndex, c.aluminumIndex);
@@ -49,7 +49,7 @@ TEST(ToggleMaterial, KeepsTheSelectedSizeWhereItExists) {
     }
 
     s = ToggleMaterial(s);
-    EXPECT_EQ(s.MaterCode, kCopper);
+    EXPECT_EQ(s.MaterCode, Material::Copper);
     ASSERT_EQ(s.SizeLabels.size(), 25U);
     EXPECT_EQ(s.SizeLabels.front(), "  14 AWG");
     EXPECT_EQ(s.WSIndex, c.copperIndex);
@@ -59,13 +59,13 @@ TEST(ToggleMaterial, KeepsTheSelectedSizeWhereItExists) {
 
 TEST(ToggleMaterial, LeavesTheOtherChoicesAlone) {
   CalcState s = StartUp();
-  s.CondCode = kFreeAir;
-  s.TempCode = kInsulation90;
+  s.CondCode = Installation::FreeAir;
+  s.TempCode = Insulation::Rated90;
   s.AmbFactor = 0.43;
   s.NoOfWFactor = 0.85;
   s = ToggleMaterial(s);
-  EXPECT_EQ(s.CondCode, kFreeAir);
-  EXPECT_EQ(s.TempCode, kInsulation90);
+  EXPECT_EQ(s.CondCode, Installation::FreeAir);
+  EXPECT_EQ(s.TempCode, Insulation::Rated90);
   EXPECT_EQ(s.AmbFactor, 0.43);
   EXPECT_EQ(s.NoOfWFactor, 0.85);
 }
@@ -75,12 +75,12 @@ TEST(ToggleInstallation, ResetsOnlyTheConductorCountFactor) {
   s.NoOfWFactor = 0.7;
   s.AmbFactor = 0.82;
   s = ToggleInstallation(s);
-  EXPECT_EQ(s.CondCode, kFreeAir);
+  EXPECT_EQ(s.CondCode, Installation::FreeAir);
   EXPECT_EQ(s.NoOfWFactor, 1);
   EXPECT_EQ(s.AmbFactor, 0.82);
   s.NoOfWFactor = 0.9;
   s = ToggleInstallation(s);
-  EXPECT_EQ(s.CondCode, kRacewayOrCable);
+  EXPECT_EQ(s.CondCode, Installation::RacewayOrCable);
   EXPECT_EQ(s.NoOfWFactor, 1);
   EXPECT_EQ(s.WSIndex, 0);
 }
@@ -88,7 +88,7 @@ TEST(ToggleInstallation, ResetsOnlyTheConductorCountFactor) {
 TEST(CycleInsulation, SixtyThenSeventyFiveThenNinetyAndBack) {
   CalcState s = StartUp();
   s.NoOfWFactor = 0.6;
-  const int expected[] = {kInsulation75, kInsulation90, kInsulation60};
+  const Insulation expected[] = {Insulation::Rated75, Insulation::Rated90, Insulation::Rated60};
   const char* captions[] = {"Insulation 75\u00B0C", "Insulation 90\u00B0C", "Insulation 60\u00B0C"};
   for (int i = 0; i < 3; ++i) {
     s.AmbFactor = 0.58;
@@ -101,12 +101,12 @@ TEST(CycleInsulation, SixtyThenSeventyFiveThenNinetyAndBack) {
 }
 
 TEST(Captions, MaterialAndInstallationToTheByte) {
-  EXPECT_EQ(MaterialCaption(kCopper), "CU");
-  EXPECT_EQ(MaterialCaption(kAluminum), "AL");
-  EXPECT_EQ(InstallationCaption(kRacewayOrCable),
+  EXPECT_EQ(MaterialCaption(Material::Copper), "CU");
+  EXPECT_EQ(MaterialCaption(Material::Aluminum), "AL");
+  EXPECT_EQ(InstallationCaption(Installation::RacewayOrCable),
             "Raceway or\xC2\xA0"
             "Cable");
-  EXPECT_EQ(InstallationCaption(kFreeAir), "Free Air");
+  EXPECT_EQ(InstallationCaption(Installation::FreeAir), "Free Air");
 }
 
 }  // namespace

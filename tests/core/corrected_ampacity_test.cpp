@@ -1,4 +1,4 @@
-#include "corrected_ampacity.h"
+#include "core/corrected_ampacity.h"
 
 #include <gtest/gtest.h>
 

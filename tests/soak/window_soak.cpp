@@ -14,66 +14,38 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <QTimerEvent>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "ampacity_tables.h"
-#include "ampacity_window.h"
-#include "corrected_ampacity.h"
-#include "correction_factors.h"
+#include "core/ampacity_tables.h"
+#include "core/corrected_ampacity.h"
+#include "core/correction_factors.h"
+#include "tests/support/window_fixture.h"
 
 namespace {
 
 using namespace ampacity;
 
-QString Q(const std::string& s) {
-  return QString::fromStdString(s);
-}
+using test::Entries;
+using test::ToQStringList;
 
-const CorrectionStep* StepWithFactor(const std::vector<CorrectionStep>& steps, double factor) {
+const CorrectionStep* StepWithFactor(StepList steps, double factor) {
   for (const CorrectionStep& step : steps) {
     if (step.Factor == factor) return &step;
   }
   return nullptr;
 }
 
-QStringList Entries(const QComboBox* list) {
-  QStringList items;
-  for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
-  return items;
-}
-
-QStringList ToQt(const std::vector<std::string>& labels) {
-  QStringList list;
-  for (const std::string& label : labels) list << Q(label);
-  return list;
-}
-
 class Soak {
  public:
   Soak(unsigned seed, bool fast) : random_(seed), fast_(fast) {
-    window_.show();
-    window_.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window_)) fail("the window did not become active");
-    find(ComWS_, "ComWS");
-    find(ComAM_, "ComAM");
-    find(display_, "CorectAmpacity");
-    find(frame2_, "Frame2");
-    find(material_, "MaterCmnd");
-    find(installation_, "CondCmnd");
-    find(insulation_, "TempCmnd");
-    find(ambient_, "AmbCmnd");
-    find(conductors_, "NoOfWCmd");
-    find(about_, "AboutCmd");
-    find(timer1_, "Timer1");
-    find(timer2_, "Timer2");
     tick();
     check(true);
-    chosenRow_ = ComWS_->currentIndex();
+    chosenRow_ = ui_.ComWS->currentIndex();
   }
 
   void run(long events) {
@@ -85,46 +57,27 @@ class Soak {
   }
 
  private:
-  template <typename T>
-  void find(T*& control, const char* name) {
-    control = window_.findChild<T*>(name);
-    if (!control) fail(name);
-  }
-
   int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
 
   // One user action; true when it ended with a tick of the poll.
   bool act() {
     const int roll = pick(100);
     lastRoll_ = roll;
-    if (roll < 8) {
-      click(material_);
-    } else if (roll < 16) {
-      click(installation_);
-      expectAppliedTables();
-    } else if (roll < 24) {
-      click(insulation_);
-    } else if (roll < 36) {
-      click(ambient_);
-      displayShown_ = ShowsCorrectedAmpacity(state().AmbFactor, state().NoOfWFactor);
-      expectAppliedTables();
-    } else if (roll < 48) {
-      click(conductors_);
-      displayShown_ = ShowsCorrectedAmpacity(state().AmbFactor, state().NoOfWFactor);
-      expectAppliedTables();
+    if (QPushButton* button = conditionButton(roll, {8, 16, 24, 36, 48})) {
+      clickCondition(button);
     } else if (roll < 49) {
       answerAbout();
     } else if (roll < 55) {
-      ComWS_->setFocus(Qt::MouseFocusReason);
+      ui_.ComWS->setFocus(Qt::MouseFocusReason);
     } else if (roll < 61) {
-      ComAM_->setFocus(Qt::MouseFocusReason);
+      ui_.ComAM->setFocus(Qt::MouseFocusReason);
     } else if (roll < 69) {
-      ComWS_->setCurrentIndex(pick(ComWS_->count()));
+      ui_.ComWS->setCurrentIndex(pick(ui_.ComWS->count()));
     } else if (roll < 77) {
-      ComAM_->setCurrentIndex(pick(ComAM_->count()));
+      ui_.ComAM->setCurrentIndex(pick(ui_.ComAM->count()));
     } else if (roll < 81) {
-      display_->setFocus(Qt::MouseFocusReason);
-      QTest::keyClicks(display_, QString::number(pick(1000)));
+      ui_.CorectAmpacity->setFocus(Qt::MouseFocusReason);
+      QTest::keyClicks(ui_.CorectAmpacity, QString::number(pick(1000)));
     } else {
       for (int n = 1 + pick(3); n > 0; --n) tick();
       return true;
@@ -137,35 +90,24 @@ class Soak {
   bool actQuickly() {
     const int roll = pick(100);
     lastRoll_ = roll;
-    if (roll < 8) {
-      CalcState before = state();
-      before.WSIndex = chosenRow_;
-      chosenRow_ = ToggleMaterial(before).WSIndex;
-      click(material_);
-    } else if (roll < 14) {
-      click(installation_);
-      expectAppliedTables();
-    } else if (roll < 20) {
-      click(insulation_);
-    } else if (roll < 28) {
-      click(ambient_);
-      displayShown_ = ShowsCorrectedAmpacity(state().AmbFactor, state().NoOfWFactor);
-      expectAppliedTables();
-    } else if (roll < 36) {
-      click(conductors_);
-      displayShown_ = ShowsCorrectedAmpacity(state().AmbFactor, state().NoOfWFactor);
-      expectAppliedTables();
+    if (QPushButton* button = conditionButton(roll, {8, 14, 20, 28, 36})) {
+      if (button == ui_.MaterCmnd) {
+        CalcState before = state();
+        before.WSIndex = chosenRow_;
+        chosenRow_ = ToggleMaterial(before).WSIndex;
+      }
+      clickCondition(button);
     } else if (roll < 37) {
       answerAbout();
     } else if (roll < 45) {
       QTest::keyClick(QApplication::focusWidget(), pick(2) ? Qt::Key_Tab : Qt::Key_Backtab);
     } else if (roll < 65) {
-      choose(ComWS_);
+      choose(ui_.ComWS);
     } else if (roll < 85) {
-      choose(ComAM_);
+      choose(ui_.ComAM);
     } else if (roll < 90) {
-      display_->setFocus(Qt::MouseFocusReason);
-      QTest::keyClicks(display_, QString::number(pick(1000)));
+      ui_.CorectAmpacity->setFocus(Qt::MouseFocusReason);
+      QTest::keyClicks(ui_.CorectAmpacity, QString::number(pick(1000)));
     } else {
       tick();
       return true;
@@ -186,16 +128,36 @@ class Soak {
   // The leading list holds the user's last choice at every moment, and after a tick both
   // lists and the state do.
   void checkNoChoiceLost(bool afterTick) {
-    const QComboBox* leading = timer1_->isActive() ? ComWS_ : ComAM_;
+    const QComboBox* leading = ui_.Timer1->isActive() ? ui_.ComWS : ui_.ComAM;
     if (leading->currentIndex() != chosenRow_) fail("the leading list lost the last choice");
     if (afterTick && state().WSIndex != chosenRow_) fail("WSIndex is not the last choice");
+  }
+
+  // The condition button a roll falls on, given where each button's share of the rolls ends
+  // (material, installation, insulation, ambient, conductors); none past the last.
+  QPushButton* conditionButton(int roll, const std::array<int, 5>& shareEnds) const {
+    QPushButton* const buttons[] = {ui_.MaterCmnd, ui_.CondCmnd, ui_.TempCmnd, ui_.AmbCmnd,
+                                    ui_.NoOfWCmd};
+    for (std::size_t i = 0; i < shareEnds.size(); ++i) {
+      if (roll < shareEnds[i]) return buttons[i];
+    }
+    return nullptr;
+  }
+
+  // A click on a condition button, and what it leads the soak to expect of the display's
+  // visibility and of the applied-tables caption.
+  void clickCondition(QPushButton* button) {
+    click(button);
+    const bool step = button == ui_.AmbCmnd || button == ui_.NoOfWCmd;
+    if (step) displayShown_ = ShowsCorrectedAmpacity(state().AmbFactor, state().NoOfWFactor);
+    if (step || button == ui_.CondCmnd) expectAppliedTables();
   }
 
   // Only these buttons name the applied tables; the others leave the caption as it was.
   void expectAppliedTables() {
     const CalcState& s = state();
     if (const auto caption = AppliedTablesCaption(s.CondCode, s.AmbFactor, s.NoOfWFactor)) {
-      appliedTables_ = Q(*caption);
+      appliedTables_ = ToQString(*caption);
     }
   }
 
@@ -209,38 +171,33 @@ class Soak {
         box->button(QMessageBox::Ok)->click();
       }
     });
-    click(about_);
+    click(ui_.AboutCmd);
     if (!answered) fail("the About message did not open");
     if (QApplication::activeModalWidget()) fail("a modal window stayed open");
     // No window manager hands activation back here; a user's next click would.
     if (fast_) {
-      window_.activateWindow();
-      if (!QTest::qWaitForWindowActive(&window_)) fail("the window did not become active again");
+      ui_.window->activateWindow();
+      if (!QTest::qWaitForWindowActive(ui_.window.get()))
+        fail("the window did not become active again");
     }
   }
 
-  // The poll as the event loop delivers it, without waiting out the interval. A stopped
-  // timer has no id and ignores the event, as it would ignore time.
-  void tick() {
-    for (QTimer* timer : {timer1_, timer2_}) {
-      if (!timer->isActive()) continue;
-      QTimerEvent event(timer->timerId());
-      QCoreApplication::sendEvent(timer, &event);
-    }
-  }
+  void tick() { ui_.tick(); }
 
-  const CalcState& state() const { return window_.state(); }
+  const CalcState& state() const { return ui_.window->state(); }
 
   void check(bool afterTick) {
     const CalcState& s = state();
-    const int sizes = s.MaterCode == kCopper ? kCopperSizeCount : kAluminumSizeCount;
+    const int sizes = s.MaterCode == Material::Copper ? kCopperSizeCount : kAluminumSizeCount;
     if (static_cast<int>(s.SizeLabels.size()) != sizes) fail("SizeLabels has the wrong length");
-    if (Entries(ComWS_) != ToQt(s.SizeLabels)) fail("ComWS differs from SizeLabels");
+    if (Entries(*ui_.ComWS) != ToQStringList(s.SizeLabels)) fail("ComWS differs from SizeLabels");
     const auto column = LookupColumn(s.MaterCode, s.CondCode, s.TempCode);
     if (!column) fail("no column for the state");
-    if (Entries(ComAM_) != ToQt(AmpacityLabels(*column))) fail("ComAM is not the column");
-    if (window_.windowTitle() != Q(WindowCaption(*column))) fail("the caption names another table");
-    if (timer1_->isActive() == timer2_->isActive()) fail("not exactly one timer runs");
+    if (Entries(*ui_.ComAM) != ToQStringList(AmpacityLabels(*column)))
+      fail("ComAM is not the column");
+    if (ui_.window->windowTitle() != ToQString(WindowCaption(*column)))
+      fail("the caption names another table");
+    if (ui_.Timer1->isActive() == ui_.Timer2->isActive()) fail("not exactly one timer runs");
     if (s.WSIndex >= sizes) fail("WSIndex beyond the list");
 
     const auto ambientSteps = AmbientSteps(s.TempCode);
@@ -250,28 +207,32 @@ class Soak {
     if (!ambientStep) fail("AmbFactor is not in the rating's list");
     if (!conductorStep) fail("NoOfWFactor is not in the installation's list");
 
-    if (material_->text() != Q(MaterialCaption(s.MaterCode))) fail("material caption");
-    if (installation_->text() != Q(InstallationCaption(s.CondCode))) fail("installation caption");
-    if (insulation_->text() != Q(InsulationCaption(s.TempCode))) fail("insulation caption");
-    const QString ambientCaption = QString::fromUtf8(ambientStep->Caption);
+    if (ui_.MaterCmnd->text() != ToQString(MaterialCaption(s.MaterCode))) fail("material caption");
+    if (ui_.CondCmnd->text() != ToQString(InstallationCaption(s.CondCode)))
+      fail("installation caption");
+    if (ui_.TempCmnd->text() != ToQString(InsulationCaption(s.TempCode)))
+      fail("insulation caption");
+    const QString ambientCaption = ToQString(ambientStep->Caption);
     // Only the start-up caption of the ambient button carries a trailing blank.
-    if (ambient_->text() != ambientCaption && ambient_->text() != ambientCaption + ' ') {
+    if (ui_.AmbCmnd->text() != ambientCaption && ui_.AmbCmnd->text() != ambientCaption + ' ') {
       fail("ambient caption");
     }
-    if (conductors_->text() != QString::fromUtf8(conductorStep->Caption)) {
+    if (ui_.NoOfWCmd->text() != ToQString(conductorStep->Caption)) {
       fail("conductor caption");
     }
-    if (display_->isVisible() != displayShown_) fail("display visibility");
-    if (frame2_->title() != appliedTables_) fail("the applied-tables caption");
+    if (ui_.CorectAmpacity->isVisible() != displayShown_) fail("display visibility");
+    if (ui_.Frame2->title() != appliedTables_) fail("the applied-tables caption");
 
     if (!afterTick) return;
-    if (ComWS_->currentIndex() != ComAM_->currentIndex()) fail("the lists show different rows");
-    if (ComWS_->currentIndex() != s.WSIndex) fail("WSIndex is not the selected row");
+    if (ui_.ComWS->currentIndex() != ui_.ComAM->currentIndex())
+      fail("the lists show different rows");
+    if (ui_.ComWS->currentIndex() != s.WSIndex) fail("WSIndex is not the selected row");
     const std::string label =
-        ComAM_->currentIndex() >= 0 ? ComAM_->currentText().toStdString() : std::string();
+        ui_.ComAM->currentIndex() >= 0 ? ui_.ComAM->currentText().toStdString() : std::string();
     const double amp = CorrectedAmpacity(label, s.AmbFactor, s.NoOfWFactor);
     if (s.CorectAmp != amp) fail("CorectAmp differs from the core");
-    if (display_->text() != Q(CorrectedAmpacityText(amp, s.AmbFactor, s.NoOfWFactor))) {
+    if (ui_.CorectAmpacity->text() !=
+        ToQString(CorrectedAmpacityText(amp, s.AmbFactor, s.NoOfWFactor))) {
       fail("the display text differs from the core");
     }
   }
@@ -280,13 +241,13 @@ class Soak {
     std::fprintf(stderr, "soak: FAILED at event %ld (action roll %d): %s\n", event_, lastRoll_,
                  what);
     std::fprintf(stderr, "  ComWS %d, ComAM %d, WSIndex %d, Timer1 %d, Timer2 %d\n",
-                 ComWS_->currentIndex(), ComAM_->currentIndex(), state().WSIndex,
-                 timer1_->isActive(), timer2_->isActive());
+                 ui_.ComWS->currentIndex(), ui_.ComAM->currentIndex(), state().WSIndex,
+                 ui_.Timer1->isActive(), ui_.Timer2->isActive());
     std::fflush(stderr);
     std::_Exit(1);
   }
 
-  AmpacityWindow window_;
+  WindowFixture ui_;
   std::mt19937 random_;
   bool fast_ = false;
   int chosenRow_ = 0;
@@ -294,18 +255,6 @@ class Soak {
   int lastRoll_ = -1;
   bool displayShown_ = false;
   QString appliedTables_ = QStringLiteral("Correction factors");
-  QComboBox* ComWS_ = nullptr;
-  QComboBox* ComAM_ = nullptr;
-  QLineEdit* display_ = nullptr;
-  QGroupBox* frame2_ = nullptr;
-  QPushButton* material_ = nullptr;
-  QPushButton* installation_ = nullptr;
-  QPushButton* insulation_ = nullptr;
-  QPushButton* ambient_ = nullptr;
-  QPushButton* conductors_ = nullptr;
-  QPushButton* about_ = nullptr;
-  QTimer* timer1_ = nullptr;
-  QTimer* timer2_ = nullptr;
 };
 
 }  // namespace

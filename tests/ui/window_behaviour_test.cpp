@@ -3,19 +3,20 @@
 #include <QAbstractItemView>
 #include <QTest>
 
-#include "ampacity_tables.h"
-#include "window_fixture.h"
+#include "core/ampacity_tables.h"
+#include "core/codes.h"
+#include "tests/support/window_fixture.h"
 
+using ampacity::ToQString;
 namespace {
 
-QStringList ToQt(const std::vector<std::string>& labels) {
-  QStringList list;
-  for (const std::string& label : labels) list << QString::fromStdString(label);
-  return list;
-}
+using ampacity::Installation;
+using ampacity::Insulation;
+using ampacity::Material;
+using ampacity::test::ToQStringList;
 
-QStringList ColumnLabels(int mater, int cond, int temp) {
-  return ToQt(ampacity::AmpacityLabels(*ampacity::LookupColumn(mater, cond, temp)));
+QStringList ColumnLabels(Material mater, Installation cond, Insulation temp) {
+  return ToQStringList(ampacity::AmpacityLabels(*ampacity::LookupColumn(mater, cond, temp)));
 }
 
 const QColor kDarkRed(128, 0, 0);
@@ -42,19 +43,20 @@ class WindowBehaviourTest : public QObject {
     WindowFixture ui(false);
     // Before any tick: the ampacity list has no selection, the display its placeholder.
     QCOMPARE(ui.window->windowTitle(), QStringLiteral("CEC Ampacity Table 2"));
-    QCOMPARE(ui.entries(ui.ComWS), ToQt(ampacity::StartUpSizeLabels()));
+    QCOMPARE(ui.entries(ui.ComWS), ToQStringList(ampacity::StartUpSizeLabels()));
     QCOMPARE(ui.ComWS->currentIndex(), 0);
-    QCOMPARE(ui.entries(ui.ComAM), ColumnLabels(0, 0, 2));
+    QCOMPARE(ui.entries(ui.ComAM),
+             ColumnLabels(Material::Copper, Installation::RacewayOrCable, Insulation::Rated60));
     QCOMPARE(ui.ComAM->currentIndex(), -1);
-    QCOMPARE(ui.display(), U("=15A (I \u00D7 1 \u00D7 1)"));
+    QCOMPARE(ui.display(), ToQString("=15A (I \u00D7 1 \u00D7 1)"));
     QVERIFY(ui.CorectAmpacity->isHidden());
-    QCOMPARE(ui.Frame1->title(), U("For 30\u00B0C Ambient Temp."));
+    QCOMPARE(ui.Frame1->title(), ToQString("For 30\u00B0C Ambient Temp."));
     QCOMPARE(ui.Frame2->title(), QStringLiteral("Correction factors"));
     QCOMPARE(ui.MaterCmnd->text(), QStringLiteral("CU"));
-    QCOMPARE(ui.CondCmnd->text(), U("Raceway or\u00A0Cable"));
-    QCOMPARE(ui.TempCmnd->text(), U("Insulation 60\u00B0C"));
-    QCOMPARE(ui.AmbCmnd->text(), U("Ambient 30\u00B0C "));
-    QCOMPARE(ui.NoOfWCmd->text(), U("Wires\u00A0# 1-3"));
+    QCOMPARE(ui.CondCmnd->text(), ToQString("Raceway or\u00A0Cable"));
+    QCOMPARE(ui.TempCmnd->text(), ToQString("Insulation 60\u00B0C"));
+    QCOMPARE(ui.AmbCmnd->text(), ToQString("Ambient 30\u00B0C "));
+    QCOMPARE(ui.NoOfWCmd->text(), ToQString("Wires\u00A0# 1-3"));
     QCOMPARE(ui.ExitCmd->text(), QStringLiteral("Exit"));
     QCOMPARE(ui.AboutCmd->text(), QStringLiteral("A b o u t"));
     QVERIFY(ui.Timer1->isActive());
@@ -68,7 +70,7 @@ class WindowBehaviourTest : public QObject {
     QVERIFY(ui.tick());
     QCOMPARE(ui.ComAM->currentIndex(), 0);
     QCOMPARE(ui.ComAM->currentText(), QStringLiteral("     15 A"));
-    QCOMPARE(ui.display(), U("=15 A  (I \u00D7 1 \u00D7 1)"));
+    QCOMPARE(ui.display(), ToQString("=15 A  (I \u00D7 1 \u00D7 1)"));
     QVERIFY(ui.CorectAmpacity->isHidden());
     QVERIFY(ui.exactlyOneTimerRuns());
   }
@@ -79,16 +81,16 @@ class WindowBehaviourTest : public QObject {
     QVERIFY(ui.tick());
     QCOMPARE(ui.ComAM->currentIndex(), 5);
     QCOMPARE(ui.ComAM->currentText(), QStringLiteral("     70 A"));
-    QCOMPARE(ui.display(), U("=70 A  (I \u00D7 1 \u00D7 1)"));
+    QCOMPARE(ui.display(), ToQString("=70 A  (I \u00D7 1 \u00D7 1)"));
     QVERIFY(ui.CorectAmpacity->isHidden());
 
     QTest::mouseClick(ui.AmbCmnd, Qt::LeftButton);
-    QCOMPARE(ui.AmbCmnd->text(), U("Ambient 40\u00B0C"));
+    QCOMPARE(ui.AmbCmnd->text(), ToQString("Ambient 40\u00B0C"));
     QVERIFY(ui.CorectAmpacity->isVisible());
     QCOMPARE(ui.Frame2->title(), QStringLiteral("Table 5A applied"));
     QCOMPARE(QApplication::focusWidget(), ui.ComWS);
     QVERIFY(ui.tick());
-    QCOMPARE(ui.display(), U("=57.4 A  (I \u00D7 0.82 \u00D7 1)"));
+    QCOMPARE(ui.display(), ToQString("=57.4 A  (I \u00D7 0.82 \u00D7 1)"));
     QCOMPARE(ui.window->state().CorectAmp, 57.4);
   }
 
@@ -98,13 +100,13 @@ class WindowBehaviourTest : public QObject {
     WindowFixture ui;
     QTest::mouseClick(ui.AmbCmnd, Qt::LeftButton);
     QVERIFY(ui.tick());
-    QCOMPARE(ui.display(), U("=12.3 A  (I \u00D7 0.82 \u00D7 1)"));
+    QCOMPARE(ui.display(), ToQString("=12.3 A  (I \u00D7 0.82 \u00D7 1)"));
 
     QTest::mouseClick(ui.NoOfWCmd, Qt::LeftButton);
-    QCOMPARE(ui.NoOfWCmd->text(), U("Wires\u00A0# 4-6"));
+    QCOMPARE(ui.NoOfWCmd->text(), ToQString("Wires\u00A0# 4-6"));
     QCOMPARE(ui.Frame2->title(), QStringLiteral("Tables 5A and 5C applied"));
     QVERIFY(ui.tick());
-    QCOMPARE(ui.display(), U("=9.84 A  (I \u00D7 0.82 \u00D7 0.8)"));
+    QCOMPARE(ui.display(), ToQString("=9.84 A  (I \u00D7 0.82 \u00D7 0.8)"));
 
     QTest::mouseClick(ui.CondCmnd, Qt::LeftButton);
     QCOMPARE(ui.CondCmnd->text(), QStringLiteral("Free Air"));
@@ -114,18 +116,19 @@ class WindowBehaviourTest : public QObject {
     QCOMPARE(ui.ComAM->currentIndex(), -1);  // rebuilt; the next tick selects the row
     QVERIFY(ui.tick());
     QCOMPARE(ui.ComAM->currentText(), QStringLiteral("     20 A"));
-    QCOMPARE(ui.display(), U("=16.4 A  (I \u00D7 0.82 \u00D7 1)"));
+    QCOMPARE(ui.display(), ToQString("=16.4 A  (I \u00D7 0.82 \u00D7 1)"));
 
     QTest::mouseClick(ui.TempCmnd, Qt::LeftButton);
-    QCOMPARE(ui.TempCmnd->text(), U("Insulation 75\u00B0C"));
-    QCOMPARE(ui.AmbCmnd->text(), U("Ambient 30\u00B0C"));
+    QCOMPARE(ui.TempCmnd->text(), ToQString("Insulation 75\u00B0C"));
+    QCOMPARE(ui.AmbCmnd->text(), ToQString("Ambient 30\u00B0C"));
     QCOMPARE(ui.window->windowTitle(), QStringLiteral("CEC Ampacity Table 1"));
-    QCOMPARE(ui.entries(ui.ComAM), ColumnLabels(0, 1, 0));
+    QCOMPARE(ui.entries(ui.ComAM),
+             ColumnLabels(Material::Copper, Installation::FreeAir, Insulation::Rated75));
     QCOMPARE(ui.Frame2->title(), QStringLiteral("Table 5A applied"));
     QVERIFY(ui.CorectAmpacity->isVisible());
     QVERIFY(ui.tick());
     QCOMPARE(ui.ComAM->currentText(), QStringLiteral("    20 A"));
-    QCOMPARE(ui.display(), U("=20 A  (I \u00D7 1 \u00D7 1)"));
+    QCOMPARE(ui.display(), ToQString("=20 A  (I \u00D7 1 \u00D7 1)"));
 
     // The installation button resets the conductor factor but not the display's visibility.
     QTest::mouseClick(ui.NoOfWCmd, Qt::LeftButton);
@@ -139,9 +142,9 @@ class WindowBehaviourTest : public QObject {
 
   void conductorButtonCyclesAndHidesTheDisplayAtOne() {
     WindowFixture ui;
-    const QStringList expected = {U("Wires\u00A0# 4-6"), U("Wires\u00A0# 7-24"),
-                                  U("Wires\u00A0# 25-42"), U("Wires\u00A0# over 43"),
-                                  U("Wires\u00A0# 1-3")};
+    const QStringList expected = {ToQString("Wires\u00A0# 4-6"), ToQString("Wires\u00A0# 7-24"),
+                                  ToQString("Wires\u00A0# 25-42"),
+                                  ToQString("Wires\u00A0# over 43"), ToQString("Wires\u00A0# 1-3")};
     for (int i = 0; i < expected.size(); ++i) {
       QTest::mouseClick(ui.NoOfWCmd, Qt::LeftButton);
       QCOMPARE(ui.NoOfWCmd->text(), expected[i]);
@@ -174,13 +177,15 @@ class WindowBehaviourTest : public QObject {
     QCOMPARE(ui.MaterCmnd->text(), QStringLiteral("AL"));
     QCOMPARE(ui.window->windowTitle(), QStringLiteral("CEC Ampacity Table 4"));
     QCOMPARE(ui.ComWS->count(), 24);
-    QCOMPARE(ui.entries(ui.ComWS), ToQt(ui.window->state().SizeLabels));
+    QCOMPARE(ui.entries(ui.ComWS), ToQStringList(ui.window->state().SizeLabels));
     QCOMPARE(ui.ComWS->currentIndex(), aluminumIndex);
     QCOMPARE(ui.ComWS->currentText(), aluminumSize);
     QVERIFY(TextColourIs(ui, kDarkBlue));
     QVERIFY(ui.tick());
     QCOMPARE(ui.ComAM->currentIndex(), aluminumIndex);
-    QCOMPARE(ui.ComAM->currentText(), ColumnLabels(1, 0, 2).at(aluminumIndex));
+    QCOMPARE(ui.ComAM->currentText(),
+             ColumnLabels(Material::Aluminum, Installation::RacewayOrCable, Insulation::Rated60)
+                 .at(aluminumIndex));
 
     QTest::mouseClick(ui.MaterCmnd, Qt::LeftButton);
     QCOMPARE(ui.MaterCmnd->text(), QStringLiteral("CU"));
@@ -206,7 +211,7 @@ class WindowBehaviourTest : public QObject {
     ui.ComAM->setCurrentIndex(ui.ComAM->findText(QStringLiteral("   230 A")));
     QVERIFY(ui.tick());
     QCOMPARE(ui.ComWS->currentText(), QStringLiteral("   4/0 AWG"));
-    QCOMPARE(ui.display(), U("=230 A  (I \u00D7 1 \u00D7 1)"));
+    QCOMPARE(ui.display(), ToQString("=230 A  (I \u00D7 1 \u00D7 1)"));
 
     // Choosing in the list that follows changes nothing until it is focused.
     ui.ComWS->setCurrentIndex(5);
@@ -240,7 +245,7 @@ class WindowBehaviourTest : public QObject {
     QVERIFY(ui.tick());
     QCOMPARE(ui.ComWS->currentIndex(), 5);
     QCOMPARE(ui.ComAM->currentText(), QStringLiteral("     85 A"));
-    QCOMPARE(ui.display(), U("=85 A  (I \u00D7 1 \u00D7 1)"));
+    QCOMPARE(ui.display(), ToQString("=85 A  (I \u00D7 1 \u00D7 1)"));
   }
 
   // A choice made since the last tick survives whatever comes next, before any tick: the
@@ -304,12 +309,12 @@ class WindowBehaviourTest : public QObject {
     QTest::keyClicks(edit, QStringLiteral("999"));
     QCOMPARE(ui.display().right(3), QStringLiteral("999"));
     QVERIFY(ui.tick());
-    QCOMPARE(ui.display(), U("=12.3 A  (I \u00D7 0.82 \u00D7 1)"));
+    QCOMPARE(ui.display(), ToQString("=12.3 A  (I \u00D7 0.82 \u00D7 1)"));
 
     edit->selectAll();
     QVERIFY(ui.tick());
     QVERIFY(ui.tick());
-    QCOMPARE(edit->selectedText(), U("=12.3 A  (I \u00D7 0.82 \u00D7 1)"));
+    QCOMPARE(edit->selectedText(), ToQString("=12.3 A  (I \u00D7 0.82 \u00D7 1)"));
   }
 
   // Ticks that find nothing changed repaint nothing.

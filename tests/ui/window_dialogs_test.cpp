@@ -2,8 +2,8 @@
 #include <QMessageBox>
 #include <QTest>
 
-#include "about_message.h"
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
+#include "ui/about_message.h"
 
 class WindowDialogsTest : public QObject {
   Q_OBJECT
@@ -60,7 +60,7 @@ class WindowDialogsTest : public QObject {
     // paragraph, blank, site, blank, terms, blank, maker, end
     QCOMPARE(parts.size(), 8);
     for (int blank : {1, 3, 5, 7}) QVERIFY(parts[blank].isEmpty());
-    QVERIFY(parts[0].contains(QString::fromUtf8("2002\u00A0Canadian Electrical Code, Part I")));
+    QVERIFY(parts[0].contains(ampacity::ToQString("2002\u00A0Canadian Electrical Code, Part I")));
     QVERIFY(parts[0].contains(QStringLiteral("Tables 1 to 4 and 5A to 5C")));
     QVERIFY(parts[0].contains(QStringLiteral("the Code prevails")));
     QVERIFY(parts[2].contains(QStringLiteral("https://kovrel.example/software")));

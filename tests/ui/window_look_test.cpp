@@ -5,37 +5,41 @@
 #include <QTest>
 #include <climits>
 
-#include "ampacity_tables.h"
-#include "calc_state.h"
-#include "corrected_ampacity.h"
-#include "correction_factors.h"
-#include "display_field.h"
-#include "placement.h"
-#include "window_fixture.h"
-#include "window_placement.h"
-#include "wrapping_button.h"
+#include "core/ampacity_tables.h"
+#include "core/calc_state.h"
+#include "core/corrected_ampacity.h"
+#include "core/correction_factors.h"
+#include "core/placement.h"
+#include "tests/support/window_fixture.h"
+#include "ui/display_field.h"
+#include "ui/window_placement.h"
+#include "ui/wrapping_button.h"
 
+using ampacity::ToQString;
 namespace {
 
 // Every caption each button can show, from its start-up text on.
 QStringList CaptionsOf(const QString& button) {
   using namespace ampacity;
-  auto q = [](const std::string& s) { return QString::fromStdString(s); };
   QStringList captions;
-  if (button == "MaterCmnd") captions << q(MaterialCaption(0)) << q(MaterialCaption(1));
-  if (button == "CondCmnd") captions << q(InstallationCaption(0)) << q(InstallationCaption(1));
+  if (button == "MaterCmnd") {
+    for (Material m : kMaterials) captions << ToQString(MaterialCaption(m));
+  }
+  if (button == "CondCmnd") {
+    for (Installation c : kInstallations) captions << ToQString(InstallationCaption(c));
+  }
   if (button == "TempCmnd") {
-    for (int t : {0, 1, 2}) captions << q(InsulationCaption(t));
+    for (Insulation t : kInsulations) captions << ToQString(InsulationCaption(t));
   }
   if (button == "AmbCmnd") {
-    captions << QString::fromUtf8("Ambient 30\u00B0C ");
-    for (int t : {0, 1, 2}) {
-      for (const AmbStep& step : AmbientSteps(t)) captions << QString::fromUtf8(step.Caption);
+    captions << ToQString("Ambient 30\u00B0C ");
+    for (Insulation t : kInsulations) {
+      for (const AmbStep& step : AmbientSteps(t)) captions << ToQString(step.Caption);
     }
   }
   if (button == "NoOfWCmd") {
-    for (int c : {0, 1}) {
-      for (const NoOfWStep& step : ConductorSteps(c)) captions << QString::fromUtf8(step.Caption);
+    for (Installation c : kInstallations) {
+      for (const NoOfWStep& step : ConductorSteps(c)) captions << ToQString(step.Caption);
     }
   }
   if (button == "ExitCmd") captions << QStringLiteral("Exit");
@@ -45,21 +49,15 @@ QStringList CaptionsOf(const QString& button) {
 
 // Every text the display can be given with one column in force: each of its ampacities under
 // each pair of factors the buttons can reach.
-QStringList DisplayTexts(int mater, int cond, int temp) {
+QStringList DisplayTexts(ampacity::Material mater, ampacity::Installation cond,
+                         ampacity::Insulation temp) {
   using namespace ampacity;
-  std::vector<double> ambient{1}, wires{1};
-  for (double f = NextAmbStep(temp, 1).Factor; f != 1; f = NextAmbStep(temp, f).Factor) {
-    ambient.push_back(f);
-  }
-  for (double f = NextNoOfWStep(cond, 1).Factor; f != 1; f = NextNoOfWStep(cond, f).Factor) {
-    wires.push_back(f);
-  }
   QStringList texts;
   for (const std::string& label : AmpacityLabels(*LookupColumn(mater, cond, temp))) {
-    for (double a : ambient) {
-      for (double w : wires) {
-        texts << QString::fromStdString(
-            CorrectedAmpacityText(CorrectedAmpacity(label, a, w), a, w));
+    for (const AmbStep& ambient : AmbientSteps(temp)) {
+      for (const NoOfWStep& wires : ConductorSteps(cond)) {
+        const double a = ambient.Factor, w = wires.Factor;
+        texts << ToQString(CorrectedAmpacityText(CorrectedAmpacity(label, a, w), a, w));
       }
     }
   }
@@ -213,17 +211,17 @@ class WindowLookTest : public QObject {
       const char* caption;
       QStringList lines;
     } cases[] = {
-        {ui.CondCmnd, "Raceway or\u00A0Cable", {"Raceway", U("or\u00A0Cable")}},
-        {ui.TempCmnd, "Insulation 60\u00B0C", {"Insulation", U("60\u00B0C")}},
-        {ui.NoOfWCmd, "Wires\u00A0# over 43", {U("Wires\u00A0#"), "over 43"}},
-        {ui.NoOfWCmd, "Wires\u00A0# 25-42", {U("Wires\u00A0#"), "25-42"}},
-        {ui.AmbCmnd, "Ambient 30\u00B0C ", {"Ambient", U("30\u00B0C")}},
+        {ui.CondCmnd, "Raceway or\u00A0Cable", {"Raceway", ToQString("or\u00A0Cable")}},
+        {ui.TempCmnd, "Insulation 60\u00B0C", {"Insulation", ToQString("60\u00B0C")}},
+        {ui.NoOfWCmd, "Wires\u00A0# over 43", {ToQString("Wires\u00A0#"), "over 43"}},
+        {ui.NoOfWCmd, "Wires\u00A0# 25-42", {ToQString("Wires\u00A0#"), "25-42"}},
+        {ui.AmbCmnd, "Ambient 30\u00B0C ", {"Ambient", ToQString("30\u00B0C")}},
         {ui.AboutCmd, "A b o u t", {"A b o u t"}},
     };
     for (const auto& c : cases) {
       auto* button = static_cast<ampacity::WrappingButton*>(c.button);
-      button->setText(U(c.caption));
-      QCOMPARE(button->text(), U(c.caption));
+      button->setText(ToQString(c.caption));
+      QCOMPARE(button->text(), ToQString(c.caption));
       QCOMPARE(button->captionLines(), c.lines);
     }
   }
@@ -248,7 +246,7 @@ class WindowLookTest : public QObject {
     for (QGroupBox* box : {ui.Frame1, ui.Frame2}) {
       for (const char* title : {"For 30\u00B0C Ambient Temp.", "Tables 5A and 5C applied",
                                 "Tables 5A and 5B applied", "Correction Factors"}) {
-        QVERIFY2(box->fontMetrics().horizontalAdvance(U(title)) < box->width() - 8, title);
+        QVERIFY2(box->fontMetrics().horizontalAdvance(ToQString(title)) < box->width() - 8, title);
       }
     }
     for (QComboBox* list : {ui.ComWS, ui.ComAM}) {
@@ -260,12 +258,12 @@ class WindowLookTest : public QObject {
       for (int i = 0; i < list->count(); ++i) labels << list->itemText(i);
       // The ampacity list shows every column in turn.
       if (list == ui.ComAM) {
-        for (int mater : {0, 1}) {
-          for (int cond : {0, 1}) {
-            for (int temp : {0, 1, 2}) {
+        for (ampacity::Material mater : ampacity::kMaterials) {
+          for (ampacity::Installation cond : ampacity::kInstallations) {
+            for (ampacity::Insulation temp : ampacity::kInsulations) {
               for (const std::string& label :
                    ampacity::AmpacityLabels(*ampacity::LookupColumn(mater, cond, temp))) {
-                labels << QString::fromStdString(label);
+                labels << ToQString(label);
               }
             }
           }
@@ -288,9 +286,9 @@ class WindowLookTest : public QObject {
     int leastRoom = INT_MAX;
     QString tightest;
     int shrunk = 0, texts = 0;
-    for (int mater : {0, 1}) {
-      for (int cond : {0, 1}) {
-        for (int temp : {0, 1, 2}) {
+    for (ampacity::Material mater : ampacity::kMaterials) {
+      for (ampacity::Installation cond : ampacity::kInstallations) {
+        for (ampacity::Insulation temp : ampacity::kInsulations) {
           for (const QString& text : DisplayTexts(mater, cond, temp)) {
             display->showText(text);
             const QFont font = display->font();
@@ -311,7 +309,7 @@ class WindowLookTest : public QObject {
     qInfo("%s at %gx: %d texts, %d set smaller; least room left %d px, by %s", qPrintable(family),
           ui.window->devicePixelRatioF(), texts, shrunk, leastRoom, qPrintable(tightest));
     // A short text goes back to the window's own size.
-    display->showText(QString::fromUtf8("=15 A  (I \u00D7 1 \u00D7 1)"));
+    display->showText(ToQString("=15 A  (I \u00D7 1 \u00D7 1)"));
     QCOMPARE(display->font().pointSizeF(), 8.25);
   }
 

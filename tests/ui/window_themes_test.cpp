@@ -4,8 +4,8 @@
 #include <QMap>
 #include <QTest>
 
-#include "field_colours.h"
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
+#include "ui/field_colours.h"
 
 namespace {
 

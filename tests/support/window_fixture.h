@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "tests/support/poll_tick.h"
+#include "tests/support/qt_strings.h"
+#include "ui/ampacity_window.h"
+
+// The real window, shown and active on the offscreen platform, with its controls found by
+// their object names, as a user (or a screen reader) would find them.
+struct WindowFixture {
+  std::unique_ptr<ampacity::AmpacityWindow> window;
+  QComboBox* ComWS = nullptr;
+  QComboBox* ComAM = nullptr;
+  QLineEdit* CorectAmpacity = nullptr;
+  QGroupBox* Frame1 = nullptr;
+  QGroupBox* Frame2 = nullptr;
+  QPushButton* MaterCmnd = nullptr;
+  QPushButton* CondCmnd = nullptr;
+  QPushButton* TempCmnd = nullptr;
+  QPushButton* AmbCmnd = nullptr;
+  QPushButton* NoOfWCmd = nullptr;
+  QPushButton* ExitCmd = nullptr;
+  QPushButton* AboutCmd = nullptr;
+  QTimer* Timer1 = nullptr;
+  QTimer* Timer2 = nullptr;
+  int ticks = 0;
+  bool bothTimersRan = false;
+
+  // Builds the window; show = false leaves it as the load sequence left it.
+  explicit WindowFixture(bool show = true);
+
+  // The next tick of the running timer, at once, then whatever it scheduled (a repaint);
+  // false when no timer runs.
+  bool tick();
+
+  bool exactlyOneTimerRuns() const { return Timer1->isActive() != Timer2->isActive(); }
+
+  QString display() const { return CorectAmpacity->text(); }
+
+  QStringList entries(const QComboBox* list) const { return ampacity::test::Entries(*list); }
+};
