@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <system_error>
+#include <utility>
 
 namespace ampacity {
 
@@ -30,13 +31,22 @@ double CorrectedAmpacity(std::string_view label, double ambFactor, double noOfWF
   return RoundHalfEven(product * scale) / scale;
 }
 
-std::string FormatNumber(double value) {
+namespace {
+
+std::string WithSeparator(std::string text, char decimalSeparator) {
+  std::replace(text.begin(), text.end(), '.', decimalSeparator);
+  return text;
+}
+
+}  // namespace
+
+std::string FormatNumber(double value, char decimalSeparator) {
   std::array<char, 64> buffer{};
   constexpr int kSignificantDigits = 15;
   auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                               std::chars_format::general, kSignificantDigits);
   std::string text(buffer.data(), result.ptr);
-  if (text.find('e') == std::string::npos) return text;
+  if (text.find('e') == std::string::npos) return WithSeparator(std::move(text), decimalSeparator);
 
   // Far from anything an ampacity produces, but never show an exponent: write it out in
   // fixed form with the same significant digits, then drop the trailing zeros.
@@ -45,18 +55,20 @@ std::string FormatNumber(double value) {
   std::array<char, 512> fixed{};
   result = std::to_chars(fixed.data(), fixed.data() + fixed.size(), value, std::chars_format::fixed,
                          decimals);
-  if (result.ec != std::errc()) return text;
+  if (result.ec != std::errc()) return WithSeparator(std::move(text), decimalSeparator);
   text.assign(fixed.data(), result.ptr);
   if (text.find('.') != std::string::npos) {
     text.erase(text.find_last_not_of('0') + 1);
     if (text.back() == '.') text.pop_back();
   }
-  return text;
+  return WithSeparator(std::move(text), decimalSeparator);
 }
 
-std::string CorrectedAmpacityText(double corectAmp, double ambFactor, double noOfWFactor) {
-  return "=" + FormatNumber(corectAmp) + " A  (I \u00D7 " + FormatNumber(ambFactor) + " \u00D7 " +
-         FormatNumber(noOfWFactor) + ")";
+std::string CorrectedAmpacityText(double corectAmp, double ambFactor, double noOfWFactor,
+                                  char decimalSeparator) {
+  return "=" + FormatNumber(corectAmp, decimalSeparator) + " A  (I \u00D7 " +
+         FormatNumber(ambFactor, decimalSeparator) + " \u00D7 " +
+         FormatNumber(noOfWFactor, decimalSeparator) + ")";
 }
 
 }  // namespace ampacity

@@ -15,11 +15,12 @@ double RoundHalfEven(double value);
 // a hundredth below.
 double CorrectedAmpacity(std::string_view label, double ambFactor, double noOfWFactor);
 
-// "=12.3 A  (I × 0.82 × 1)"
-std::string CorrectedAmpacityText(double corectAmp, double ambFactor, double noOfWFactor);
+// "=12.3 A  (I × 0.82 × 1)"; with a decimal comma, "=12,3 A  (I × 0,82 × 1)".
+std::string CorrectedAmpacityText(double corectAmp, double ambFactor, double noOfWFactor,
+                                  char decimalSeparator = '.');
 
 // A number as the display writes it: up to 15 significant digits, no exponent, no trailing
-// zeros, and always the point, whatever the C locale says.
-std::string FormatNumber(double value);
+// zeros, and the separator given, whatever the C locale says.
+std::string FormatNumber(double value, char decimalSeparator = '.');
 
 }  // namespace ampacity

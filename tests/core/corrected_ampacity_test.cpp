@@ -87,6 +87,26 @@ TEST(FormatNumber, GeneralFormWithoutExponent) {
   for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.value), c.text) << c.text;
 }
 
+// French writes the decimal comma; the digits and the rounding are the same.
+TEST(CorrectedAmpacityText, WithADecimalComma) {
+  const Row rows[] = {
+      {"    70 A", 0.82, 1, "=57,4 A  (I \u00D7 0,82 \u00D7 1)"},
+      {"    15 A", 0.82, 0.8, "=9,84 A  (I \u00D7 0,82 \u00D7 0,8)"},
+      {"    15 A", 0.41, 0.7, "=4,3 A  (I \u00D7 0,41 \u00D7 0,7)"},
+      {"   175 A", 0.75, 1, "=131,2 A  (I \u00D7 0,75 \u00D7 1)"},
+      {"   125 A", 1, 0.8, "=100 A  (I \u00D7 1 \u00D7 0,8)"},
+      {" 1470 A", 0.3, 0.9, "=396,9 A  (I \u00D7 0,3 \u00D7 0,9)"},
+      {"    15 A", 1, 1, "=15 A  (I \u00D7 1 \u00D7 1)"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.label);
+    const double amp = CorrectedAmpacity(row.label, row.amb, row.wires);
+    EXPECT_EQ(CorrectedAmpacityText(amp, row.amb, row.wires, ','), row.text);
+  }
+  EXPECT_EQ(FormatNumber(0.00001, ','), "0,00001");
+  EXPECT_EQ(FormatNumber(1e15, ','), "1000000000000000");
+}
+
 // The window's toolkit adopts the user's locale; a decimal comma there must not leak into
 // the display.
 TEST(CorrectedAmpacityText, IgnoresACommaLocale) {
