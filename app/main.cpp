@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "ui/ampacity_window.h"
+#include "ui/interface_language.h"
 #include "ui/window_placement.h"
 
 namespace {
@@ -49,6 +50,8 @@ int main(int argc, char* argv[]) {
   StartUpMessages::Release();
 
   QApplication::setApplicationName(QStringLiteral("Kovrel Ampacity"));
+  // The desktop's language, before the window reads any of its texts.
+  ampacity::InstallTranslations();
   // Lets desktops match the window to its menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("example.kovrel.Ampacity"));
   ampacity::AmpacityWindow window;

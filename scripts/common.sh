@@ -3,13 +3,15 @@ set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# rsvg-convert renders the window icon's sizes at build time.
+# rsvg-convert renders the window icon's sizes at build time; lrelease (with the CMake files of
+# Qt's tools) compiles the French texts.
 BUILD_PACKAGES=(g++ cmake make qt6-base-dev libgl-dev libxcb1-dev libgtest-dev libbenchmark-dev
-                valgrind fonts-liberation2 librsvg2-bin)
+                valgrind fonts-liberation2 librsvg2-bin qt6-tools-dev qt6-l10n-tools)
 # The X11 placement test runs its own X server and window manager; the look test also runs
-# with DejaVu as the only font; the package is checked with lintian and its man page with man.
+# with DejaVu as the only font; the package is checked with lintian and its man page with man;
+# the French window shows Qt's own French buttons.
 TEST_PACKAGES=(locales desktop-file-utils appstream dpkg-dev file fonts-dejavu-core xvfb openbox
-               x11-utils x11-xserver-utils lintian man-db)
+               x11-utils x11-xserver-utils lintian man-db qt6-translations-l10n)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -28,12 +30,17 @@ ensure_packages() {
   fi
 }
 
-# A locale with a decimal comma, so the tests can prove the display ignores it.
+# Locales with a decimal comma: a German one, so the tests can prove the English display ignores
+# it, and the French desktop the French window is tested on.
 ensure_comma_locale() {
-  if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
-    as_root localedef -i de_DE -f UTF-8 de_DE.UTF-8 ||
-      echo "note: could not make the de_DE.UTF-8 locale; its test will be skipped"
-  fi
+  local name
+  for name in de_DE fr_CA; do
+    if ! locale -a 2>/dev/null | grep -qi "^$name\.utf-\?8\$"; then
+      as_root localedef -i "$name" -f UTF-8 "$name.UTF-8" ||
+        echo "note: could not make the $name.UTF-8 locale;" \
+          "tests that need it are skipped or run without it"
+    fi
+  done
 }
 
 build_preset() {

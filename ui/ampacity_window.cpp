@@ -15,6 +15,7 @@
 #include "ui/about_message.h"
 #include "ui/display_field.h"
 #include "ui/field_colours.h"
+#include "ui/interface_language.h"
 #include "ui/layout.h"
 #include "ui/qt_text.h"
 #include "ui/window_icon.h"
@@ -56,7 +57,7 @@ AmpacityWindow::AmpacityWindow(QWidget* parent) : QWidget(parent) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  setWindowTitle(QStringLiteral("CEC Ampacity Table 2"));
+  setWindowTitle(Translated("CEC Ampacity Table 2"));
   setWindowIcon(WindowIcon());
   setFont(ClassicFont());
 
@@ -70,8 +71,8 @@ AmpacityWindow::AmpacityWindow(QWidget* parent) : QWidget(parent) {
 
 void AmpacityWindow::makeControls() {
   // Group boxes first, so everything created after them lies above them.
-  Frame1 = new QGroupBox(ToQString("For 30\u00B0C Ambient Temp."), this);
-  Frame2 = new QGroupBox(QStringLiteral("Correction factors"), this);
+  Frame1 = new QGroupBox(Translated("For 30\u00B0C Ambient Temp."), this);
+  Frame2 = new QGroupBox(Translated("Correction factors"), this);
   Frame1->setObjectName(QStringLiteral("Frame1"));
   Frame2->setObjectName(QStringLiteral("Frame2"));
 
@@ -79,36 +80,35 @@ void AmpacityWindow::makeControls() {
                            const char* role, void (AmpacityWindow::*click)()) {
     auto* button = new WrappingButton(parent);
     button->setObjectName(QLatin1String(name));
-    button->setAccessibleName(QLatin1String(role));
+    button->setAccessibleName(Translated(role));
     button->setAutoDefault(false);
     SetCaption(button, caption);
     connect(button, &QPushButton::clicked, this, click);
     return button;
   };
-  MaterCmnd = makeButton(this, "MaterCmnd", ToQString(MaterialCaption(Material::Copper)),
+  MaterCmnd = makeButton(this, "MaterCmnd", Translated(MaterialCaption(Material::Copper)),
                          "Conductor material", &AmpacityWindow::MaterCmnd_Click);
   CondCmnd =
-      makeButton(this, "CondCmnd", ToQString(InstallationCaption(Installation::RacewayOrCable)),
+      makeButton(this, "CondCmnd", Translated(InstallationCaption(Installation::RacewayOrCable)),
                  "Installation", &AmpacityWindow::CondCmnd_Click);
-  TempCmnd = makeButton(this, "TempCmnd", ToQString(InsulationCaption(Insulation::Rated60)),
+  TempCmnd = makeButton(this, "TempCmnd", Translated(InsulationCaption(Insulation::Rated60)),
                         "Insulation rating", &AmpacityWindow::TempCmnd_Click);
   // Only the start-up caption has the trailing blank.
-  AmbCmnd = makeButton(this, "AmbCmnd", ToQString("Ambient 30\u00B0C "), "Ambient temperature",
+  AmbCmnd = makeButton(this, "AmbCmnd", Translated("Ambient 30\u00B0C "), "Ambient temperature",
                        &AmpacityWindow::AmbCmnd_Click);
   NoOfWCmd = makeButton(this, "NoOfWCmd",
-                        ToQString(ConductorSteps(Installation::RacewayOrCable).front().Caption),
+                        Translated(ConductorSteps(Installation::RacewayOrCable).front().Caption),
                         "Number of conductors", &AmpacityWindow::NoOfWCmd_Click);
-  ExitCmd =
-      makeButton(this, "ExitCmd", QStringLiteral("Exit"), "Exit", &AmpacityWindow::ExitCmd_Click);
-  AboutCmd = makeButton(Frame2, "AboutCmd", QStringLiteral("A b o u t"), "About",
+  ExitCmd = makeButton(this, "ExitCmd", Translated("Exit"), "Exit", &AmpacityWindow::ExitCmd_Click);
+  AboutCmd = makeButton(Frame2, "AboutCmd", Translated("A b o u t"), "About",
                         &AmpacityWindow::AboutCmd_Click);
 
   ComWS = new QComboBox(this);
   ComWS->setObjectName(QStringLiteral("ComWS"));
-  ComWS->setAccessibleName(QStringLiteral("Conductor size"));
+  ComWS->setAccessibleName(Translated("Conductor size"));
   ComAM = new QComboBox(this);
   ComAM->setObjectName(QStringLiteral("ComAM"));
-  ComAM->setAccessibleName(QStringLiteral("Allowable ampacity"));
+  ComAM->setAccessibleName(Translated("Allowable ampacity"));
   for (QComboBox* list : {ComWS, ComAM}) {
     list->setMaxVisibleItems(kCopperSizeCount);
     list->installEventFilter(this);
@@ -117,7 +117,7 @@ void AmpacityWindow::makeControls() {
   // Created last so that, while shown, it covers the About button.
   CorectAmpacity = new DisplayField(this);
   CorectAmpacity->setObjectName(QStringLiteral("CorectAmpacity"));
-  CorectAmpacity->setAccessibleName(QStringLiteral("Corrected ampacity"));
+  CorectAmpacity->setAccessibleName(Translated("Corrected ampacity"));
   CorectAmpacity->setText(ToQString("=15A (I \u00D7 1 \u00D7 1)"));
   CorectAmpacity->setCursorPosition(0);
   CorectAmpacity->hide();
@@ -156,7 +156,7 @@ void AmpacityWindow::TiCom1() {
   const auto column = LookupColumn(state_.MaterCode, state_.CondCode, state_.TempCode);
   // Only a corrupted code gets here; there is nothing sound to show.
   if (!column) std::_Exit(EXIT_FAILURE);
-  setWindowTitle(ToQString(WindowCaption(*column)));
+  setWindowTitle(Translated(WindowCaption(*column)));
   for (const std::string& label : AmpacityLabels(*column)) ComAM->addItem(ToQString(label));
   // The next tick of Timer1 brings the size's row across.
   ComAM->setCurrentIndex(-1);
@@ -170,9 +170,9 @@ void AmpacityWindow::TiCom2() {
   if (label != display_.label || state_.AmbFactor != display_.ambFactor ||
       state_.NoOfWFactor != display_.noOfWFactor) {
     state_.CorectAmp = CorrectedAmpacity(label.toStdString(), state_.AmbFactor, state_.NoOfWFactor);
-    display_ = {
-        label, state_.AmbFactor, state_.NoOfWFactor,
-        ToQString(CorrectedAmpacityText(state_.CorectAmp, state_.AmbFactor, state_.NoOfWFactor))};
+    display_ = {label, state_.AmbFactor, state_.NoOfWFactor,
+                ToQString(CorrectedAmpacityText(state_.CorectAmp, state_.AmbFactor,
+                                                state_.NoOfWFactor, DecimalSeparator()))};
   }
   CorectAmpacity->showText(display_.text);
 }
@@ -180,7 +180,7 @@ void AmpacityWindow::TiCom2() {
 void AmpacityWindow::TiCom3() {
   if (const auto caption =
           AppliedTablesCaption(state_.CondCode, state_.AmbFactor, state_.NoOfWFactor)) {
-    Frame2->setTitle(ToQString(*caption));
+    Frame2->setTitle(Translated(*caption));
   }
 }
 
@@ -222,7 +222,7 @@ void AmpacityWindow::Timer2_Timer() {
 void AmpacityWindow::MaterCmnd_Click() {
   finishPendingCopyAndStopTimers();
   state_ = ToggleMaterial(std::move(state_));
-  SetCaption(MaterCmnd, ToQString(MaterialCaption(state_.MaterCode)));
+  SetCaption(MaterCmnd, Translated(MaterialCaption(state_.MaterCode)));
   if (state_.MaterCode == Material::Aluminum) {
     setListTextColour(kAluminumText);
     ComWS->removeItem(0);
@@ -238,8 +238,8 @@ void AmpacityWindow::MaterCmnd_Click() {
 void AmpacityWindow::CondCmnd_Click() {
   finishPendingCopyAndStopTimers();
   state_ = ToggleInstallation(std::move(state_));
-  SetCaption(CondCmnd, ToQString(InstallationCaption(state_.CondCode)));
-  SetCaption(NoOfWCmd, ToQString(ConductorSteps(state_.CondCode).front().Caption));
+  SetCaption(CondCmnd, Translated(InstallationCaption(state_.CondCode)));
+  SetCaption(NoOfWCmd, Translated(ConductorSteps(state_.CondCode).front().Caption));
   TiCom1();
   TiCom3();
   focusSizeList();
@@ -248,8 +248,8 @@ void AmpacityWindow::CondCmnd_Click() {
 void AmpacityWindow::TempCmnd_Click() {
   finishPendingCopyAndStopTimers();
   state_ = CycleInsulation(std::move(state_));
-  SetCaption(TempCmnd, ToQString(InsulationCaption(state_.TempCode)));
-  SetCaption(AmbCmnd, ToQString(AmbientSteps(state_.TempCode).front().Caption));
+  SetCaption(TempCmnd, Translated(InsulationCaption(state_.TempCode)));
+  SetCaption(AmbCmnd, Translated(AmbientSteps(state_.TempCode).front().Caption));
   TiCom1();
   focusSizeList();
 }
@@ -267,7 +267,7 @@ void AmpacityWindow::NoOfWCmd_Click() {
 void AmpacityWindow::takeCorrectionStep(QPushButton* button, double& factor,
                                         const CorrectionStep& step) {
   factor = step.Factor;
-  SetCaption(button, ToQString(step.Caption));
+  SetCaption(button, Translated(step.Caption));
   CorectAmpacity->setVisible(ShowsCorrectedAmpacity(state_.AmbFactor, state_.NoOfWFactor));
   TiCom3();
   focusSizeList();

@@ -1,0 +1,277 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_CA" sourcelanguage="en">
+<context>
+    <name>Ampacity</name>
+    <message>
+        <source>CEC Ampacity Table 1</source>
+        <extracomment>Window caption: copper in free air</extracomment>
+        <translation>Courant admissible, tableau 1 du CCÉ</translation>
+    </message>
+    <message>
+        <source>CEC Ampacity Table 2</source>
+        <extracomment>Window caption: copper in raceway or cable</extracomment>
+        <translation>Courant admissible, tableau 2 du CCÉ</translation>
+    </message>
+    <message>
+        <source>CEC Ampacity Table 3</source>
+        <extracomment>Window caption: aluminum in free air</extracomment>
+        <translation>Courant admissible, tableau 3 du CCÉ</translation>
+    </message>
+    <message>
+        <source>CEC Ampacity Table 4</source>
+        <extracomment>Window caption: aluminum in raceway or cable</extracomment>
+        <translation>Courant admissible, tableau 4 du CCÉ</translation>
+    </message>
+    <message>
+        <source>For 30°C Ambient Temp.</source>
+        <extracomment>Left group box; the table values hold for this ambient</extracomment>
+        <translation>Pour temp. ambiante de 30&#xa0;°C</translation>
+    </message>
+    <message>
+        <source>Correction factors</source>
+        <extracomment>Right group box at start-up</extracomment>
+        <translation>Facteurs de correction</translation>
+    </message>
+    <message>
+        <source>Correction Factors</source>
+        <extracomment>Right group box once no correction is in force</extracomment>
+        <translation>Facteurs de correction</translation>
+    </message>
+    <message>
+        <source>Table 5A applied</source>
+        <translation>Tableau 5A appliqué</translation>
+    </message>
+    <message>
+        <source>Table 5B applied</source>
+        <translation>Tableau 5B appliqué</translation>
+    </message>
+    <message>
+        <source>Table 5C applied</source>
+        <translation>Tableau 5C appliqué</translation>
+    </message>
+    <message>
+        <source>Tables 5A and 5B applied</source>
+        <extracomment>Right group box, 155 px at most</extracomment>
+        <translation>Tabl. 5A et 5B appliqués</translation>
+    </message>
+    <message>
+        <source>Tables 5A and 5C applied</source>
+        <extracomment>Right group box, 155 px at most</extracomment>
+        <translation>Tabl. 5A et 5C appliqués</translation>
+    </message>
+    <message>
+        <source>CU</source>
+        <extracomment>Copper</extracomment>
+        <translation>CU</translation>
+    </message>
+    <message>
+        <source>AL</source>
+        <extracomment>Aluminum</extracomment>
+        <translation>AL</translation>
+    </message>
+    <message>
+        <source>Raceway or&#xa0;Cable</source>
+        <extracomment>Installation button, two lines of 60 px at most</extracomment>
+        <translation>Canalis. ou&#xa0;câble</translation>
+    </message>
+    <message>
+        <source>Free Air</source>
+        <extracomment>Installation button</extracomment>
+        <translation>À l&apos;air libre</translation>
+    </message>
+    <message>
+        <source>Insulation 60°C</source>
+        <extracomment>Insulation rating button</extracomment>
+        <translation>Isolant 60&#xa0;°C</translation>
+    </message>
+    <message>
+        <source>Insulation 75°C</source>
+        <extracomment>Insulation rating button</extracomment>
+        <translation>Isolant 75&#xa0;°C</translation>
+    </message>
+    <message>
+        <source>Insulation 90°C</source>
+        <extracomment>Insulation rating button</extracomment>
+        <translation>Isolant 90&#xa0;°C</translation>
+    </message>
+    <message>
+        <source>Ambient 30°C </source>
+        <extracomment>Ambient button at start-up, with its trailing blank</extracomment>
+        <translation>Ambiante 30&#xa0;°C </translation>
+    </message>
+    <message>
+        <source>Ambient 30°C</source>
+        <extracomment>Ambient button, two lines of 55 px at most</extracomment>
+        <translation>Ambiante 30&#xa0;°C</translation>
+    </message>
+    <message>
+        <source>Ambient 40°C</source>
+        <extracomment>Ambient button, two lines of 55 px at most</extracomment>
+        <translation>Ambiante 40&#xa0;°C</translation>
+    </message>
+    <message>
+        <source>Ambient 45°C</source>
+        <extracomment>Ambient button, two lines of 55 px at most</extracomment>
+        <translation>Ambiante 45&#xa0;°C</translation>
+    </message>
+    <message>
+        <source>Ambient 50°C</source>
+        <extracomment>Ambient button, two lines of 55 px at most</extracomment>
+        <translation>Ambiante 50&#xa0;°C</translation>
+    </message>
+    <message>
+        <source>Ambient 55°C</source>
+        <extracomment>Ambient button, two lines of 55 px at most</extracomment>
+        <translation>Ambiante 55&#xa0;°C</translation>
+    </message>
+    <message>
+        <source>Ambient 60°C</source>
+        <extracomment>Ambient button, two lines of 55 px at most</extracomment>
+        <translation>Ambiante 60&#xa0;°C</translation>
+    </message>
+    <message>
+        <source>Ambient 70°C</source>
+        <extracomment>Ambient button, two lines of 55 px at most</extracomment>
+        <translation>Ambiante 70&#xa0;°C</translation>
+    </message>
+    <message>
+        <source>Ambient 75°C</source>
+        <extracomment>Ambient button, two lines of 55 px at most</extracomment>
+        <translation>Ambiante 75&#xa0;°C</translation>
+    </message>
+    <message>
+        <source>Ambient 80°C</source>
+        <extracomment>Ambient button, two lines of 55 px at most</extracomment>
+        <translation>Ambiante 80&#xa0;°C</translation>
+    </message>
+    <message>
+        <source>Wires&#xa0;# 1-3</source>
+        <extracomment>Conductors in raceway or cable, two lines of 49 px at most</extracomment>
+        <translation>Fils 1&#xa0;à&#xa0;3</translation>
+    </message>
+    <message>
+        <source>Wires&#xa0;# 4-6</source>
+        <extracomment>Conductors in raceway or cable, two lines of 49 px at most</extracomment>
+        <translation>Fils 4&#xa0;à&#xa0;6</translation>
+    </message>
+    <message>
+        <source>Wires&#xa0;# 7-24</source>
+        <extracomment>Conductors in raceway or cable, two lines of 49 px at most</extracomment>
+        <translation>Fils 7&#xa0;à&#xa0;24</translation>
+    </message>
+    <message>
+        <source>Wires&#xa0;# 25-42</source>
+        <extracomment>Conductors in raceway or cable, two lines of 49 px at most</extracomment>
+        <translation>Fils 25&#xa0;à&#xa0;42</translation>
+    </message>
+    <message>
+        <source>Wires&#xa0;# over 43</source>
+        <extracomment>Conductors in raceway or cable, two lines of 49 px at most</extracomment>
+        <translation>Fils 43&#xa0;et&#xa0;+</translation>
+    </message>
+    <message>
+        <source>1 Wire</source>
+        <extracomment>Conductors in free air</extracomment>
+        <translation>1 fil</translation>
+    </message>
+    <message>
+        <source>2 Wires</source>
+        <translation>2 fils</translation>
+    </message>
+    <message>
+        <source>3 Wires </source>
+        <extracomment>With its trailing blank</extracomment>
+        <translation>3 fils </translation>
+    </message>
+    <message>
+        <source>4 Wires</source>
+        <translation>4 fils</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Exit button, 32 px at most; also its accessible name</extracomment>
+        <translation>Sortir</translation>
+    </message>
+    <message>
+        <source>A b o u t</source>
+        <extracomment>About button, letter-spaced; two blanks between the words</extracomment>
+        <translation>À  p r o p o s</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <comment>decimal separator of the corrected ampacity</comment>
+        <extracomment>The decimal separator of the corrected ampacity: =57,4 A  (I × 0,82 × 1)</extracomment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>Conductor material</source>
+        <extracomment>Accessible name</extracomment>
+        <translation>Matériau du conducteur</translation>
+    </message>
+    <message>
+        <source>Installation</source>
+        <extracomment>Accessible name</extracomment>
+        <translation>Mode d&apos;installation</translation>
+    </message>
+    <message>
+        <source>Insulation rating</source>
+        <extracomment>Accessible name</extracomment>
+        <translation>Température nominale de l&apos;isolant</translation>
+    </message>
+    <message>
+        <source>Ambient temperature</source>
+        <extracomment>Accessible name</extracomment>
+        <translation>Température ambiante</translation>
+    </message>
+    <message>
+        <source>Number of conductors</source>
+        <extracomment>Accessible name</extracomment>
+        <translation>Nombre de conducteurs</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Accessible name</extracomment>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Conductor size</source>
+        <extracomment>Accessible name</extracomment>
+        <translation>Calibre du conducteur</translation>
+    </message>
+    <message>
+        <source>Allowable ampacity</source>
+        <extracomment>Accessible name</extracomment>
+        <translation>Courant admissible</translation>
+    </message>
+    <message>
+        <source>Corrected ampacity</source>
+        <extracomment>Accessible name</extracomment>
+        <translation>Courant admissible corrigé</translation>
+    </message>
+    <message>
+        <source>About Kovrel</source>
+        <extracomment>Title of the About message</extracomment>
+        <translation>À propos de Kovrel</translation>
+    </message>
+    <message>
+        <source>The ampacities and correction factors shown here come from the 2002&#xa0;Canadian Electrical Code, Part I, Tables 1 to 4 and 5A to 5C. Where this program and the Code differ, the Code prevails.</source>
+        <extracomment>First paragraph of the About message</extracomment>
+        <translation>Les courants admissibles et les facteurs de correction affichés ici proviennent du Code canadien de l&apos;électricité, Première partie, édition&#xa0;2002, tableaux 1 à 4 et 5A à 5C. En cas de divergence entre ce programme et le Code, le Code prévaut.</translation>
+    </message>
+    <message>
+        <source>Visit our web site at %1 to download more software.</source>
+        <extracomment>%1 is the address of the web site</extracomment>
+        <translation>Visitez notre site Web à l&apos;adresse %1 pour télécharger d&apos;autres logiciels.</translation>
+    </message>
+    <message>
+        <source>This is free software under the MIT License, provided &quot;as is&quot;, without warranty of any kind.</source>
+        <extracomment>Straight quotes, as in the English</extracomment>
+        <translation>Ce logiciel est libre, sous licence MIT, fourni &quot;tel quel&quot;, sans garantie d&apos;aucune sorte.</translation>
+    </message>
+    <message>
+        <source>Kovrel Ampacity is made by Kovrel.</source>
+        <translation>Kovrel Ampacity est conçu par Kovrel.</translation>
+    </message>
+</context>
+</TS>
