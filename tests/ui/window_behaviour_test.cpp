@@ -6,6 +6,7 @@
 #include "core/ampacity_tables.h"
 #include "core/codes.h"
 #include "tests/support/window_fixture.h"
+#include "ui/interface_language.h"
 
 using ampacity::ToQString;
 namespace {
@@ -39,6 +40,10 @@ class WindowBehaviourTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // As the program does before it makes the window; CMakeLists runs the suite on an English
+  // and on a German desktop, which both get English.
+  void initTestCase() { ampacity::InstallTranslations(); }
+
   void loadLeavesTheStartUpState() {
     WindowFixture ui(false);
     // Before any tick: the ampacity list has no selection, the display its placeholder.

@@ -4,11 +4,16 @@
 
 #include "tests/support/window_fixture.h"
 #include "ui/about_message.h"
+#include "ui/interface_language.h"
 
 class WindowDialogsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // As the program does before it makes the window; CMakeLists runs the suite on an English
+  // and on a German desktop, which both get English.
+  void initTestCase() { ampacity::InstallTranslations(); }
+
   void aboutShowsTheMessageAndHandsFocusBack() {
     WindowFixture ui;
     ui.ComAM->setFocus(Qt::MouseFocusReason);  // the ampacity list leads before

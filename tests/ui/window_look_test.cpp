@@ -1,9 +1,10 @@
 // How the window looks and is reached: places, stacking, tab order, colours, and captions
-// that stay wholly readable in every state.
+// that stay wholly readable in every state, in the desktop's language (see CMakeLists).
 #include <QFontInfo>
 #include <QStyleOptionFrame>
 #include <QTest>
 #include <climits>
+#include <utility>
 
 #include "core/ampacity_tables.h"
 #include "core/calc_state.h"
@@ -12,38 +13,40 @@
 #include "core/placement.h"
 #include "tests/support/window_fixture.h"
 #include "ui/display_field.h"
+#include "ui/interface_language.h"
 #include "ui/window_placement.h"
 #include "ui/wrapping_button.h"
 
 using ampacity::ToQString;
+using ampacity::Translated;
 namespace {
 
-// Every caption each button can show, from its start-up text on.
+// Every caption each button can show, from its start-up text on, as the window shows it.
 QStringList CaptionsOf(const QString& button) {
   using namespace ampacity;
   QStringList captions;
   if (button == "MaterCmnd") {
-    for (Material m : kMaterials) captions << ToQString(MaterialCaption(m));
+    for (Material m : kMaterials) captions << Translated(MaterialCaption(m));
   }
   if (button == "CondCmnd") {
-    for (Installation c : kInstallations) captions << ToQString(InstallationCaption(c));
+    for (Installation c : kInstallations) captions << Translated(InstallationCaption(c));
   }
   if (button == "TempCmnd") {
-    for (Insulation t : kInsulations) captions << ToQString(InsulationCaption(t));
+    for (Insulation t : kInsulations) captions << Translated(InsulationCaption(t));
   }
   if (button == "AmbCmnd") {
-    captions << ToQString("Ambient 30\u00B0C ");
+    captions << Translated("Ambient 30\u00B0C ");
     for (Insulation t : kInsulations) {
-      for (const AmbStep& step : AmbientSteps(t)) captions << ToQString(step.Caption);
+      for (const AmbStep& step : AmbientSteps(t)) captions << Translated(step.Caption);
     }
   }
   if (button == "NoOfWCmd") {
     for (Installation c : kInstallations) {
-      for (const NoOfWStep& step : ConductorSteps(c)) captions << ToQString(step.Caption);
+      for (const NoOfWStep& step : ConductorSteps(c)) captions << Translated(step.Caption);
     }
   }
-  if (button == "ExitCmd") captions << QStringLiteral("Exit");
-  if (button == "AboutCmd") captions << QStringLiteral("A b o u t");
+  if (button == "ExitCmd") captions << Translated("Exit");
+  if (button == "AboutCmd") captions << Translated("A b o u t");
   return captions;
 }
 
@@ -57,7 +60,8 @@ QStringList DisplayTexts(ampacity::Material mater, ampacity::Installation cond,
     for (const AmbStep& ambient : AmbientSteps(temp)) {
       for (const NoOfWStep& wires : ConductorSteps(cond)) {
         const double a = ambient.Factor, w = wires.Factor;
-        texts << ToQString(CorrectedAmpacityText(CorrectedAmpacity(label, a, w), a, w));
+        texts << ToQString(
+            CorrectedAmpacityText(CorrectedAmpacity(label, a, w), a, w, DecimalSeparator()));
       }
     }
   }
@@ -71,12 +75,31 @@ bool IsClassicOrMetricTwin(const QString& family) {
   return twins.contains(family);
 }
 
+// Every caption the correction-factors group box can have.
+QStringList CorrectionBoxTitles() {
+  using namespace ampacity;
+  QStringList titles = {Translated("Correction factors")};
+  for (Installation cond : kInstallations) {
+    for (double amb : {1.0, 0.5}) {
+      for (double wires : {1.0, 0.5}) {
+        if (const auto caption = AppliedTablesCaption(cond, amb, wires)) {
+          titles << Translated(*caption);
+        }
+      }
+    }
+  }
+  return titles;
+}
+
 }  // namespace
 
 class WindowLookTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // As the program does before it makes the window.
+  void initTestCase() { ampacity::InstallTranslations(); }
+
   void controlsSitAtTheirPlacesInPixels() {
     WindowFixture ui;
     QCOMPARE(ui.window->objectName(), QStringLiteral("Ampacity"));
@@ -198,7 +221,7 @@ class WindowLookTest : public QObject {
         {ui.ExitCmd, "Exit"},
         {ui.AboutCmd, "About"},
     };
-    for (const auto& n : names) QCOMPARE(n.control->accessibleName(), QString(n.name));
+    for (const auto& n : names) QCOMPARE(n.control->accessibleName(), Translated(n.name));
     // The choice in force is the buttons' description and follows each click.
     QTest::mouseClick(ui.MaterCmnd, Qt::LeftButton);
     QCOMPARE(ui.MaterCmnd->accessibleDescription(), QStringLiteral("AL"));
@@ -243,10 +266,13 @@ class WindowLookTest : public QObject {
         }
       }
     }
-    for (QGroupBox* box : {ui.Frame1, ui.Frame2}) {
-      for (const char* title : {"For 30\u00B0C Ambient Temp.", "Tables 5A and 5C applied",
-                                "Tables 5A and 5B applied", "Correction Factors"}) {
-        QVERIFY2(box->fontMetrics().horizontalAdvance(ToQString(title)) < box->width() - 8, title);
+    const std::pair<QGroupBox*, QStringList> titles[] = {
+        {ui.Frame1, {Translated("For 30\u00B0C Ambient Temp.")}},
+        {ui.Frame2, CorrectionBoxTitles()},
+    };
+    for (const auto& [box, captions] : titles) {
+      for (const QString& title : captions) {
+        QVERIFY2(box->fontMetrics().horizontalAdvance(title) < box->width() - 8, qPrintable(title));
       }
     }
     for (QComboBox* list : {ui.ComWS, ui.ComAM}) {

@@ -1,0 +1,284 @@
+// The window on a French desktop (see CMakeLists): every caption of every state, the display
+// with the decimal comma, the About message and Qt's own button, all in Canadian French.
+#include <QMessageBox>
+#include <QTest>
+#include <iterator>
+
+#include "core/ampacity_tables.h"
+#include "core/calc_state.h"
+#include "core/correction_factors.h"
+#include "tests/support/window_fixture.h"
+#include "ui/about_message.h"
+#include "ui/interface_language.h"
+#include "ui/wrapping_button.h"
+
+using ampacity::InterfaceLanguage;
+using ampacity::ToQString;
+using ampacity::Translated;
+
+namespace {
+
+// What the window shows in one state.
+struct Shown {
+  const char* clicks;  // M material, C installation, T insulation, A ambient, N conductors
+  const char* material;
+  const char* installation;
+  const char* insulation;
+  const char* ambient;
+  const char* conductors;
+  const char* frame2;
+  const char* title;
+};
+
+// The blanks inside "60 °C", "1 à 3" and "ou câble" are no-break spaces.
+#define RACEWAY "Canalis. ou\u00A0c\u00E2ble"
+#define FREE_AIR "\u00C0 l'air libre"
+#define FACTORS "Facteurs de correction"
+#define TITLE(n) "Courant admissible, tableau " #n " du CC\u00C9"
+#define INS(t) "Isolant " #t "\u00A0\u00B0C"
+#define AMB(t) "Ambiante " #t "\u00A0\u00B0C"
+
+const Shown kStates[] = {
+    {"", "CU", RACEWAY, INS(60), AMB(30) " ", "Fils 1\u00A0\u00E0\u00A03", FACTORS, TITLE(2)},
+    {"A", "CU", RACEWAY, INS(60), AMB(40), "Fils 1\u00A0\u00E0\u00A03", "Tableau 5A appliqu\u00E9",
+     TITLE(2)},
+    {"AAAA", "CU", RACEWAY, INS(60), AMB(55), "Fils 1\u00A0\u00E0\u00A03",
+     "Tableau 5A appliqu\u00E9", TITLE(2)},
+    {"AAAAA", "CU", RACEWAY, INS(60), AMB(30), "Fils 1\u00A0\u00E0\u00A03", FACTORS, TITLE(2)},
+    {"N", "CU", RACEWAY, INS(60), AMB(30) " ", "Fils 4\u00A0\u00E0\u00A06",
+     "Tableau 5C appliqu\u00E9", TITLE(2)},
+    {"NN", "CU", RACEWAY, INS(60), AMB(30) " ", "Fils 7\u00A0\u00E0\u00A024",
+     "Tableau 5C appliqu\u00E9", TITLE(2)},
+    {"NNN", "CU", RACEWAY, INS(60), AMB(30) " ", "Fils 25\u00A0\u00E0\u00A042",
+     "Tableau 5C appliqu\u00E9", TITLE(2)},
+    {"NNNN", "CU", RACEWAY, INS(60), AMB(30) " ", "Fils 43\u00A0et\u00A0+",
+     "Tableau 5C appliqu\u00E9", TITLE(2)},
+    {"NNNNN", "CU", RACEWAY, INS(60), AMB(30) " ", "Fils 1\u00A0\u00E0\u00A03", FACTORS, TITLE(2)},
+    {"AN", "CU", RACEWAY, INS(60), AMB(40), "Fils 4\u00A0\u00E0\u00A06",
+     "Tabl. 5A et 5C appliqu\u00E9s", TITLE(2)},
+    {"C", "CU", FREE_AIR, INS(60), AMB(30) " ", "1 fil", FACTORS, TITLE(1)},
+    {"CN", "CU", FREE_AIR, INS(60), AMB(30) " ", "2 fils", "Tableau 5B appliqu\u00E9", TITLE(1)},
+    {"CNN", "CU", FREE_AIR, INS(60), AMB(30) " ", "3 fils ", "Tableau 5B appliqu\u00E9", TITLE(1)},
+    {"CNNN", "CU", FREE_AIR, INS(60), AMB(30) " ", "4 fils", "Tableau 5B appliqu\u00E9", TITLE(1)},
+    {"CAN", "CU", FREE_AIR, INS(60), AMB(40), "2 fils", "Tabl. 5A et 5B appliqu\u00E9s", TITLE(1)},
+    {"T", "CU", RACEWAY, INS(75), AMB(30), "Fils 1\u00A0\u00E0\u00A03", FACTORS, TITLE(2)},
+    {"TT", "CU", RACEWAY, INS(90), AMB(30), "Fils 1\u00A0\u00E0\u00A03", FACTORS, TITLE(2)},
+    {"TTT", "CU", RACEWAY, INS(60), AMB(30), "Fils 1\u00A0\u00E0\u00A03", FACTORS, TITLE(2)},
+    {"TAAAAAA", "CU", RACEWAY, INS(75), AMB(70), "Fils 1\u00A0\u00E0\u00A03",
+     "Tableau 5A appliqu\u00E9", TITLE(2)},
+    {"TTAAAAAAA", "CU", RACEWAY, INS(90), AMB(75), "Fils 1\u00A0\u00E0\u00A03",
+     "Tableau 5A appliqu\u00E9", TITLE(2)},
+    {"TTAAAAAAAA", "CU", RACEWAY, INS(90), AMB(80), "Fils 1\u00A0\u00E0\u00A03",
+     "Tableau 5A appliqu\u00E9", TITLE(2)},
+    {"M", "AL", RACEWAY, INS(60), AMB(30) " ", "Fils 1\u00A0\u00E0\u00A03", FACTORS, TITLE(4)},
+    {"MC", "AL", FREE_AIR, INS(60), AMB(30) " ", "1 fil", FACTORS, TITLE(3)},
+};
+
+void Click(WindowFixture& ui, char key) {
+  QPushButton* const button = key == 'M'   ? ui.MaterCmnd
+                              : key == 'C' ? ui.CondCmnd
+                              : key == 'T' ? ui.TempCmnd
+                              : key == 'A' ? ui.AmbCmnd
+                                           : ui.NoOfWCmd;
+  QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Every text of the core that the window shows, in English.
+QStringList CoreCaptions() {
+  using namespace ampacity;
+  QStringList captions;
+  for (Material m : kMaterials) captions << ToQString(MaterialCaption(m));
+  for (Installation c : kInstallations) {
+    captions << ToQString(InstallationCaption(c));
+    for (const NoOfWStep& step : ConductorSteps(c)) captions << ToQString(step.Caption);
+    for (Insulation t : kInsulations) {
+      captions << ToQString(WindowCaption(*LookupColumn(Material::Copper, c, t)))
+               << ToQString(WindowCaption(*LookupColumn(Material::Aluminum, c, t)));
+    }
+    for (double amb : {1.0, 0.5}) {
+      for (double wires : {1.0, 0.5}) {
+        if (const auto caption = AppliedTablesCaption(c, amb, wires)) {
+          captions << ToQString(*caption);
+        }
+      }
+    }
+  }
+  for (Insulation t : kInsulations) {
+    captions << ToQString(InsulationCaption(t));
+    for (const AmbStep& step : AmbientSteps(t)) captions << ToQString(step.Caption);
+  }
+  return captions;
+}
+
+}  // namespace
+
+class WindowFrenchTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QCOMPARE(ampacity::InstallTranslations(), InterfaceLanguage::French); }
+
+  // The desktop's languages, most wanted first; the first the program speaks wins.
+  void languageFollowsTheDesktop() {
+    const struct {
+      QStringList uiLanguages;
+      InterfaceLanguage language;
+    } cases[] = {
+        {{"fr-CA", "fr-Latn-CA"}, InterfaceLanguage::French},
+        {{"fr", "fr-Latn-FR", "fr-FR"}, InterfaceLanguage::French},
+        {{"fr_BE"}, InterfaceLanguage::French},
+        {{"FR-ch"}, InterfaceLanguage::French},
+        {{"en-CA", "fr-CA"}, InterfaceLanguage::English},
+        {{"de-DE", "de-Latn-DE", "de"}, InterfaceLanguage::English},
+        {{"de", "fr", "fr-FR"}, InterfaceLanguage::French},
+        {{"frr-DE"}, InterfaceLanguage::English},  // North Frisian
+        {{"C"}, InterfaceLanguage::English},
+        {{}, InterfaceLanguage::English},
+    };
+    for (const auto& c : cases) {
+      QVERIFY2(ampacity::LanguageFor(c.uiLanguages) == c.language,
+               qPrintable(c.uiLanguages.join(QLatin1Char(','))));
+    }
+  }
+
+  void startUpTextsInFrench() {
+    WindowFixture ui;
+    QCOMPARE(ui.Frame1->title(), ToQString("Pour temp. ambiante de 30\u00A0\u00B0C"));
+    QCOMPARE(ui.Frame2->title(), ToQString(FACTORS));
+    QCOMPARE(ui.ExitCmd->text(), QStringLiteral("Sortir"));
+    QCOMPARE(ui.AboutCmd->text(), ToQString("\u00C0  p r o p o s"));
+    QCOMPARE(ui.ComAM->accessibleName(), QStringLiteral("Courant admissible"));
+    QCOMPARE(ui.NoOfWCmd->accessibleName(), QStringLiteral("Nombre de conducteurs"));
+    QCOMPARE(ui.CondCmnd->accessibleDescription(), ToQString(RACEWAY));
+    // The lists keep the trade's sizes and units, as in English.
+    QCOMPARE(ui.entries(ui.ComWS), ampacity::test::ToQStringList(ampacity::StartUpSizeLabels()));
+    QCOMPARE(ui.ComWS->itemText(13), QStringLiteral("   250 MCM"));
+    QCOMPARE(ui.ComAM->itemText(0), QStringLiteral("     15 A"));
+  }
+
+  void everyStateReadsInFrench_data() {
+    QTest::addColumn<int>("state");
+    for (int i = 0; i < int(std::size(kStates)); ++i) {
+      QTest::addRow("after \"%s\"", kStates[i].clicks) << i;
+    }
+  }
+
+  void everyStateReadsInFrench() {
+    QFETCH(int, state);
+    const Shown& shown = kStates[state];
+    WindowFixture ui;
+    for (const char* key = shown.clicks; *key; ++key) Click(ui, *key);
+    QCOMPARE(ui.MaterCmnd->text(), ToQString(shown.material));
+    QCOMPARE(ui.CondCmnd->text(), ToQString(shown.installation));
+    QCOMPARE(ui.TempCmnd->text(), ToQString(shown.insulation));
+    QCOMPARE(ui.AmbCmnd->text(), ToQString(shown.ambient));
+    QCOMPARE(ui.NoOfWCmd->text(), ToQString(shown.conductors));
+    QCOMPARE(ui.Frame2->title(), ToQString(shown.frame2));
+    QCOMPARE(ui.window->windowTitle(), ToQString(shown.title));
+  }
+
+  // The no-break spaces keep a number with its unit and a range whole on its line.
+  void captionsWrapBetweenWordsAndNumbers() {
+    WindowFixture ui;
+    const struct {
+      QPushButton* button;
+      const char* caption;
+      QStringList lines;
+    } cases[] = {
+        {ui.CondCmnd, RACEWAY, {"Canalis.", ToQString("ou\u00A0c\u00E2ble")}},
+        {ui.TempCmnd, INS(90), {"Isolant", ToQString("90\u00A0\u00B0C")}},
+        {ui.AmbCmnd, AMB(80), {"Ambiante", ToQString("80\u00A0\u00B0C")}},
+        {ui.NoOfWCmd, "Fils 25\u00A0\u00E0\u00A042", {"Fils", ToQString("25\u00A0\u00E0\u00A042")}},
+        {ui.NoOfWCmd, "Fils 43\u00A0et\u00A0+", {"Fils", ToQString("43\u00A0et\u00A0+")}},
+    };
+    for (const auto& c : cases) {
+      auto* button = static_cast<ampacity::WrappingButton*>(c.button);
+      button->setText(ToQString(c.caption));
+      QCOMPARE(button->captionLines(), c.lines);
+    }
+  }
+
+  // A caption added to the core in English only would show up untranslated in French.
+  void everyCoreCaptionHasItsFrenchText() {
+    const QStringList sameInFrench = {"CU", "AL"};
+    for (const QString& english : CoreCaptions()) {
+      const QString french = Translated(english.toStdString());
+      QVERIFY2(french != english || sameInFrench.contains(english), qPrintable(english));
+    }
+  }
+
+  void displayWritesTheDecimalComma() {
+    WindowFixture ui;
+    QTest::mouseClick(ui.AmbCmnd, Qt::LeftButton);
+    QVERIFY(ui.tick());
+    QCOMPARE(ui.display(), ToQString("=12,3 A  (I \u00D7 0,82 \u00D7 1)"));
+    QTest::mouseClick(ui.NoOfWCmd, Qt::LeftButton);
+    QVERIFY(ui.tick());
+    QCOMPARE(ui.display(), ToQString("=9,84 A  (I \u00D7 0,82 \u00D7 0,8)"));
+    ui.ComWS->setCurrentIndex(24);  // 2000 MCM, 560 A
+    QVERIFY(ui.tick());
+    QCOMPARE(ui.display(), ToQString("=367,4 A  (I \u00D7 0,82 \u00D7 0,8)"));
+    QCOMPARE(ampacity::DecimalSeparator(), ',');
+  }
+
+  // Same parts as in English; the one no-break space keeps the edition with its year, and the
+  // quotes and apostrophes stay straight.
+  void aboutTextInFrench() {
+    QCOMPARE(ampacity::AboutTitle(), ToQString("\u00C0 propos de Kovrel"));
+    const QString text = ampacity::AboutText();
+    QCOMPARE(text.count(QLatin1Char('\n')), 7);
+    QVERIFY(!text.contains(QLatin1Char('\r')));
+    const QStringList parts = text.split(QLatin1Char('\n'));
+    QCOMPARE(parts.size(), 8);
+    for (int blank : {1, 3, 5, 7}) QVERIFY(parts[blank].isEmpty());
+    QVERIFY(parts[0].contains(
+        ToQString("du Code canadien de l'\u00E9lectricit\u00E9, Premi\u00E8re partie, "
+                  "\u00E9dition\u00A02002, tableaux 1 \u00E0 4 et 5A \u00E0 5C.")));
+    QVERIFY(parts[0].endsWith(ToQString("le Code pr\u00E9vaut.")));
+    QCOMPARE(parts[2], ToQString("Visitez notre site Web \u00E0 l'adresse "
+                                 "https://kovrel.example/software pour t\u00E9l\u00E9charger "
+                                 "d'autres logiciels."));
+    QCOMPARE(parts[4], ToQString("Ce logiciel est libre, sous licence MIT, fourni \"tel quel\", "
+                                 "sans garantie d'aucune sorte."));
+    QCOMPARE(parts[6], ToQString("Kovrel Ampacity est con\u00E7u par Kovrel."));
+    QCOMPARE(text.count(QChar(0x00A0)), 1);
+    for (char16_t curly : {u'\u2019', u'\u00AB', u'\u00BB', u'\u201C', u'\u201D'}) {
+      QVERIFY(!text.contains(QChar(curly)));
+    }
+  }
+
+  void aboutBoxAndQtsOwnButtonInFrench() {
+    WindowFixture ui;
+    QString title, text, ok;
+    bool answered = false;
+    QTimer answer;
+    answer.setInterval(20);
+    connect(&answer, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || answered) return;
+      title = box->windowTitle();
+      text = box->text();
+      ok = box->button(QMessageBox::Ok)->text();
+      answered = true;
+      QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    answer.start();
+    QTimer::singleShot(5000, [] {
+      if (QWidget* stuck = QApplication::activeModalWidget()) stuck->close();
+    });
+    QTest::mouseClick(ui.AboutCmd, Qt::LeftButton);
+    answer.stop();
+
+    QVERIFY2(answered, "the About message never appeared");
+    QCOMPARE(title, ampacity::AboutTitle());
+    QCOMPARE(text, ampacity::AboutText());
+    // French writes OK as English does; Qt's French shows in its other buttons.
+    QCOMPARE(ok, QStringLiteral("OK"));
+    QCOMPARE(ok, QCoreApplication::translate("QPlatformTheme", "OK"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Close"), QStringLiteral("Fermer"));
+  }
+};
+
+QTEST_MAIN(WindowFrenchTest)
+#include "window_french_test.moc"
