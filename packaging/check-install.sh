@@ -13,6 +13,7 @@ fail() { echo "$*"; exit 1; }
 
 icon_sizes=(16 22 24 32 48 64 128 256)
 man_page=share/man/man1/kovrel-ampacity.1.gz
+french_man_page=share/man/fr/man1/kovrel-ampacity.1.gz
 doc=share/doc/kovrel-ampacity
 
 DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >/dev/null
@@ -22,17 +23,21 @@ appstreamcli validate --no-net --pedantic "$stage/share/metainfo/$id.metainfo.xm
 
 # Compressed as Debian asks, gzip -9n. The header: no flags (so no name), time stamp 0, and 2
 # for the best compression.
-for gz in "$stage/$man_page" "$stage/$doc/changelog.gz"; do
+for gz in "$stage/$man_page" "$stage/$french_man_page" "$stage/$doc/changelog.gz"; do
   [ "$(head -c 9 "$gz" | od -An -tx1 | tr -d ' \n')" = 1f8b08000000000002 ] ||
     fail "$gz is not compressed with gzip -9n"
 done
-# The man page has a NAME line that whatis can index, and groff has nothing to say about it
-# at the width lintian and most terminals read it at.
-whatis=$(lexgrog "$stage/$man_page") || fail "lexgrog finds no NAME section: $whatis"
-grep -q '"kovrel-ampacity - ' <<<"$whatis" || fail "unexpected whatis entry: $whatis"
-warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 "$stage/$man_page" \
-           2>&1 >/dev/null)
-[ -z "$warnings" ] || fail "man --warnings: $warnings"
+# Each man page, English and French, has a NAME line that whatis can index, and groff has
+# nothing to say about it at the width lintian and most terminals read it at.
+for page in "$man_page" "$french_man_page"; do
+  whatis=$(lexgrog "$stage/$page") || fail "lexgrog finds no NAME section in $page: $whatis"
+  grep -q '"kovrel-ampacity - ' <<<"$whatis" || fail "unexpected whatis entry: $whatis"
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 "$stage/$page" \
+             2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "man --warnings on $page: $warnings"
+done
+grep -q '"kovrel-ampacity - consulter le courant admissible' <<<"$(lexgrog "$stage/$french_man_page")" ||
+  fail "the French man page does not read in French"
 
 # Every icon size, the 32 px one being the hand-drawn 256-colour picture.
 for size in "${icon_sizes[@]}"; do
@@ -50,7 +55,8 @@ expected=(./usr/bin/kovrel-ampacity
           "./usr/share/applications/$id.desktop"
           "./usr/share/icons/hicolor/scalable/apps/$id.svg"
           "./usr/share/metainfo/$id.metainfo.xml"
-          "./usr/$man_page" "./usr/$doc/copyright" "./usr/$doc/changelog.gz")
+          "./usr/$man_page" "./usr/$french_man_page" "./usr/$doc/copyright"
+          "./usr/$doc/changelog.gz")
 for size in "${icon_sizes[@]}"; do
   expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
@@ -63,6 +69,9 @@ echo "Depends: $depends"
 for package in libqt6widgets6 libqt6gui6 qt6-qpa-plugins "fonts-liberation2 | fonts-urw-base35"; do
   grep -qF "$package" <<<"$depends" || fail "$package is not among the dependencies"
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+grep -qF qt6-translations-l10n <<<"$recommends" ||
+  fail "Qt's translations are not recommended: Recommends: $recommends"
 
 # The changelog and the man page name the version the package has.
 version=$(dpkg-deb -f "$deb" Version)
@@ -72,8 +81,10 @@ gzip -dc "$unpacked/usr/$doc/changelog.gz" >"$work/changelog"
 changelog_version=$(dpkg-parsechangelog -l "$work/changelog" -S Version)
 [ "$changelog_version" = "$version" ] ||
   fail "the changelog's last entry is $changelog_version, the package $version"
-grep -q "^\.TH .* \"Kovrel Ampacity $version\"" <<<"$(gzip -dc "$unpacked/usr/$man_page")" ||
-  fail "the man page does not name version $version"
+for page in "$man_page" "$french_man_page"; do
+  grep -q "^\.TH .* \"Kovrel Ampacity $version\"" <<<"$(gzip -dc "$unpacked/usr/$page")" ||
+    fail "$page does not name version $version"
+done
 
 # Release builds carry Debian's hardening: PIE, RELRO with BIND_NOW, the stack protector.
 if [ "$hardening" = hardened ]; then
