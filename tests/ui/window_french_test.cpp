@@ -30,47 +30,43 @@ struct Shown {
   const char* title;
 };
 
-// The blanks inside "60 °C", "1 à 3" and "ou câble" are no-break spaces.
+// The blanks inside "60 °C", "Fils :", "1 à 3" and "ou câble" are no-break spaces.
 #define RACEWAY "Canalis. ou\u00A0c\u00E2ble"
 #define FREE_AIR "\u00C0 l'air libre"
 #define FACTORS "Facteurs de correction"
 #define TITLE(n) "Courant admissible, tableau " #n " du CC\u00C9"
 #define INS(t) "Isolant " #t "\u00A0\u00B0C"
 #define AMB(t) "Ambiante " #t "\u00A0\u00B0C"
+#define WIRES(from, to) "Fils\u00A0: " #from "\u00A0\u00E0\u00A0" #to
+#define WIRES_43_AND_OVER "Fils\u00A0: 43\u00A0et\u00A0+"
 
 const Shown kStates[] = {
-    {"", "CU", RACEWAY, INS(60), AMB(30) " ", "Fils 1\u00A0\u00E0\u00A03", FACTORS, TITLE(2)},
-    {"A", "CU", RACEWAY, INS(60), AMB(40), "Fils 1\u00A0\u00E0\u00A03", "Tableau 5A appliqu\u00E9",
+    {"", "CU", RACEWAY, INS(60), AMB(30) " ", WIRES(1, 3), FACTORS, TITLE(2)},
+    {"A", "CU", RACEWAY, INS(60), AMB(40), WIRES(1, 3), "Tableau 5A appliqu\u00E9", TITLE(2)},
+    {"AAAA", "CU", RACEWAY, INS(60), AMB(55), WIRES(1, 3), "Tableau 5A appliqu\u00E9", TITLE(2)},
+    {"AAAAA", "CU", RACEWAY, INS(60), AMB(30), WIRES(1, 3), FACTORS, TITLE(2)},
+    {"N", "CU", RACEWAY, INS(60), AMB(30) " ", WIRES(4, 6), "Tableau 5C appliqu\u00E9", TITLE(2)},
+    {"NN", "CU", RACEWAY, INS(60), AMB(30) " ", WIRES(7, 24), "Tableau 5C appliqu\u00E9", TITLE(2)},
+    {"NNN", "CU", RACEWAY, INS(60), AMB(30) " ", WIRES(25, 42), "Tableau 5C appliqu\u00E9",
      TITLE(2)},
-    {"AAAA", "CU", RACEWAY, INS(60), AMB(55), "Fils 1\u00A0\u00E0\u00A03",
-     "Tableau 5A appliqu\u00E9", TITLE(2)},
-    {"AAAAA", "CU", RACEWAY, INS(60), AMB(30), "Fils 1\u00A0\u00E0\u00A03", FACTORS, TITLE(2)},
-    {"N", "CU", RACEWAY, INS(60), AMB(30) " ", "Fils 4\u00A0\u00E0\u00A06",
-     "Tableau 5C appliqu\u00E9", TITLE(2)},
-    {"NN", "CU", RACEWAY, INS(60), AMB(30) " ", "Fils 7\u00A0\u00E0\u00A024",
-     "Tableau 5C appliqu\u00E9", TITLE(2)},
-    {"NNN", "CU", RACEWAY, INS(60), AMB(30) " ", "Fils 25\u00A0\u00E0\u00A042",
-     "Tableau 5C appliqu\u00E9", TITLE(2)},
-    {"NNNN", "CU", RACEWAY, INS(60), AMB(30) " ", "Fils 43\u00A0et\u00A0+",
-     "Tableau 5C appliqu\u00E9", TITLE(2)},
-    {"NNNNN", "CU", RACEWAY, INS(60), AMB(30) " ", "Fils 1\u00A0\u00E0\u00A03", FACTORS, TITLE(2)},
-    {"AN", "CU", RACEWAY, INS(60), AMB(40), "Fils 4\u00A0\u00E0\u00A06",
-     "Tabl. 5A et 5C appliqu\u00E9s", TITLE(2)},
+    {"NNNN", "CU", RACEWAY, INS(60), AMB(30) " ", WIRES_43_AND_OVER, "Tableau 5C appliqu\u00E9",
+     TITLE(2)},
+    {"NNNNN", "CU", RACEWAY, INS(60), AMB(30) " ", WIRES(1, 3), FACTORS, TITLE(2)},
+    {"AN", "CU", RACEWAY, INS(60), AMB(40), WIRES(4, 6), "Tabl. 5A et 5C appliqu\u00E9s", TITLE(2)},
     {"C", "CU", FREE_AIR, INS(60), AMB(30) " ", "1 fil", FACTORS, TITLE(1)},
     {"CN", "CU", FREE_AIR, INS(60), AMB(30) " ", "2 fils", "Tableau 5B appliqu\u00E9", TITLE(1)},
     {"CNN", "CU", FREE_AIR, INS(60), AMB(30) " ", "3 fils ", "Tableau 5B appliqu\u00E9", TITLE(1)},
     {"CNNN", "CU", FREE_AIR, INS(60), AMB(30) " ", "4 fils", "Tableau 5B appliqu\u00E9", TITLE(1)},
     {"CAN", "CU", FREE_AIR, INS(60), AMB(40), "2 fils", "Tabl. 5A et 5B appliqu\u00E9s", TITLE(1)},
-    {"T", "CU", RACEWAY, INS(75), AMB(30), "Fils 1\u00A0\u00E0\u00A03", FACTORS, TITLE(2)},
-    {"TT", "CU", RACEWAY, INS(90), AMB(30), "Fils 1\u00A0\u00E0\u00A03", FACTORS, TITLE(2)},
-    {"TTT", "CU", RACEWAY, INS(60), AMB(30), "Fils 1\u00A0\u00E0\u00A03", FACTORS, TITLE(2)},
-    {"TAAAAAA", "CU", RACEWAY, INS(75), AMB(70), "Fils 1\u00A0\u00E0\u00A03",
-     "Tableau 5A appliqu\u00E9", TITLE(2)},
-    {"TTAAAAAAA", "CU", RACEWAY, INS(90), AMB(75), "Fils 1\u00A0\u00E0\u00A03",
-     "Tableau 5A appliqu\u00E9", TITLE(2)},
-    {"TTAAAAAAAA", "CU", RACEWAY, INS(90), AMB(80), "Fils 1\u00A0\u00E0\u00A03",
-     "Tableau 5A appliqu\u00E9", TITLE(2)},
-    {"M", "AL", RACEWAY, INS(60), AMB(30) " ", "Fils 1\u00A0\u00E0\u00A03", FACTORS, TITLE(4)},
+    {"T", "CU", RACEWAY, INS(75), AMB(30), WIRES(1, 3), FACTORS, TITLE(2)},
+    {"TT", "CU", RACEWAY, INS(90), AMB(30), WIRES(1, 3), FACTORS, TITLE(2)},
+    {"TTT", "CU", RACEWAY, INS(60), AMB(30), WIRES(1, 3), FACTORS, TITLE(2)},
+    {"TAAAAAA", "CU", RACEWAY, INS(75), AMB(70), WIRES(1, 3), "Tableau 5A appliqu\u00E9", TITLE(2)},
+    {"TTAAAAAAA", "CU", RACEWAY, INS(90), AMB(75), WIRES(1, 3), "Tableau 5A appliqu\u00E9",
+     TITLE(2)},
+    {"TTAAAAAAAA", "CU", RACEWAY, INS(90), AMB(80), WIRES(1, 3), "Tableau 5A appliqu\u00E9",
+     TITLE(2)},
+    {"M", "AL", RACEWAY, INS(60), AMB(30) " ", WIRES(1, 3), FACTORS, TITLE(4)},
     {"MC", "AL", FREE_AIR, INS(60), AMB(30) " ", "1 fil", FACTORS, TITLE(3)},
 };
 
@@ -188,8 +184,10 @@ class WindowFrenchTest : public QObject {
         {ui.CondCmnd, RACEWAY, {"Canalis.", ToQString("ou\u00A0c\u00E2ble")}},
         {ui.TempCmnd, INS(90), {"Isolant", ToQString("90\u00A0\u00B0C")}},
         {ui.AmbCmnd, AMB(80), {"Ambiante", ToQString("80\u00A0\u00B0C")}},
-        {ui.NoOfWCmd, "Fils 25\u00A0\u00E0\u00A042", {"Fils", ToQString("25\u00A0\u00E0\u00A042")}},
-        {ui.NoOfWCmd, "Fils 43\u00A0et\u00A0+", {"Fils", ToQString("43\u00A0et\u00A0+")}},
+        {ui.NoOfWCmd, WIRES(1, 3), {ToQString("Fils\u00A0:"), ToQString("1\u00A0\u00E0\u00A03")}},
+        {ui.NoOfWCmd,
+         WIRES_43_AND_OVER,
+         {ToQString("Fils\u00A0:"), ToQString("43\u00A0et\u00A0+")}},
     };
     for (const auto& c : cases) {
       auto* button = static_cast<ampacity::WrappingButton*>(c.button);

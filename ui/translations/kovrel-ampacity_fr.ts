@@ -148,27 +148,27 @@
     <message>
         <source>Wires&#xa0;# 1-3</source>
         <extracomment>Conductors in raceway or cable, two lines of 49 px at most</extracomment>
-        <translation>Fils 1&#xa0;à&#xa0;3</translation>
+        <translation>Fils&#xa0;: 1&#xa0;à&#xa0;3</translation>
     </message>
     <message>
         <source>Wires&#xa0;# 4-6</source>
         <extracomment>Conductors in raceway or cable, two lines of 49 px at most</extracomment>
-        <translation>Fils 4&#xa0;à&#xa0;6</translation>
+        <translation>Fils&#xa0;: 4&#xa0;à&#xa0;6</translation>
     </message>
     <message>
         <source>Wires&#xa0;# 7-24</source>
         <extracomment>Conductors in raceway or cable, two lines of 49 px at most</extracomment>
-        <translation>Fils 7&#xa0;à&#xa0;24</translation>
+        <translation>Fils&#xa0;: 7&#xa0;à&#xa0;24</translation>
     </message>
     <message>
         <source>Wires&#xa0;# 25-42</source>
         <extracomment>Conductors in raceway or cable, two lines of 49 px at most</extracomment>
-        <translation>Fils 25&#xa0;à&#xa0;42</translation>
+        <translation>Fils&#xa0;: 25&#xa0;à&#xa0;42</translation>
     </message>
     <message>
         <source>Wires&#xa0;# over 43</source>
         <extracomment>Conductors in raceway or cable, two lines of 49 px at most</extracomment>
-        <translation>Fils 43&#xa0;et&#xa0;+</translation>
+        <translation>Fils&#xa0;: 43&#xa0;et&#xa0;+</translation>
     </message>
     <message>
         <source>1 Wire</source>
