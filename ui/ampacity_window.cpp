@@ -13,9 +13,11 @@
 #include "core/corrected_ampacity.h"
 #include "core/correction_factors.h"
 #include "ui/about_message.h"
+#include "ui/classic_font.h"
 #include "ui/display_field.h"
 #include "ui/field_colours.h"
 #include "ui/layout.h"
+#include "ui/poll_sleep.h"
 #include "ui/qt_text.h"
 #include "ui/window_icon.h"
 #include "ui/wrapping_button.h"
@@ -26,21 +28,6 @@ namespace {
 constexpr int kPollIntervalMs = 50;
 const QColor kCopperText(128, 0, 0);
 const QColor kAluminumText(0, 0, 192);
-
-// MS Sans Serif where it exists, else the nearest sans-serif with its narrow metrics.
-// Substitutes, unlike asking for each family in turn, cost no font-database lookups of
-// their own at start-up.
-QFont ClassicFont() {
-  const QString family = QStringLiteral("MS Sans Serif");
-  QFont::insertSubstitutions(
-      family, {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
-               QStringLiteral("Arial"), QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans")});
-  QFont font(family);
-  font.setStyleHint(QFont::SansSerif);
-  font.setPointSizeF(8.25);
-  font.setWeight(QFont::Normal);
-  return font;
-}
 
 // Screen readers speak the role; the caption, which names the choice in force, is the
 // description.
@@ -67,6 +54,9 @@ AmpacityWindow::AmpacityWindow(QWidget* parent) : QWidget(parent) {
   Form_Load();
   ComWS->setFocus();
 }
+
+// Gone before the controls it reports on, which the toolkit deletes after this body.
+AmpacityWindow::~AmpacityWindow() = default;
 
 void AmpacityWindow::makeControls() {
   // Group boxes first, so everything created after them lies above them.
@@ -142,6 +132,8 @@ void AmpacityWindow::makeTimers() {
   connect(Timer1, &QTimer::timeout, this, &AmpacityWindow::Timer1_Timer);
   connect(Timer2, &QTimer::timeout, this, &AmpacityWindow::Timer2_Timer);
   Timer1->start();
+  pollSleep_ = std::make_unique<PollSleep>(
+      *this, [this](bool reachable) { reachable ? resumePoll() : suspendPoll(); });
 }
 
 void AmpacityWindow::Form_Load() {
@@ -186,6 +178,12 @@ void AmpacityWindow::TiCom3() {
 
 bool AmpacityWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn) {
+    if (watched == ComWS) ComWS_GotFocus();
+    if (watched == ComAM) ComAM_GotFocus();
+  }
+  // A wheel over a list of an inactive window turns its row, and the toolkit hands it the
+  // focus without a focus event: it leads all the same, so the new row is copied across.
+  if (event->type() == QEvent::Wheel && !isActiveWindow()) {
     if (watched == ComWS) ComWS_GotFocus();
     if (watched == ComAM) ComAM_GotFocus();
   }
@@ -301,6 +299,22 @@ void AmpacityWindow::finishPendingCopy() {
 void AmpacityWindow::finishPendingCopyAndStopTimers() {
   finishPendingCopy();
   stopTimers();
+}
+
+// Asleep, nothing can change the lists: they agree from now until the leader runs again.
+void AmpacityWindow::suspendPoll() {
+  QTimer* running = Timer1->isActive() ? Timer1 : Timer2->isActive() ? Timer2 : nullptr;
+  if (!running) return;
+  finishPendingCopy();
+  stopTimers();
+  sleepingLeader_ = running;
+}
+
+void AmpacityWindow::resumePoll() {
+  if (!sleepingLeader_) return;
+  // A handler may have started the poll since, with the lead it gave.
+  if (!Timer1->isActive() && !Timer2->isActive()) sleepingLeader_->start();
+  sleepingLeader_ = nullptr;
 }
 
 // The focus handler runs here too: while the window is inactive no focus event arrives,
