@@ -145,6 +145,7 @@ void AmpacityWindow::Form_Load() {
 
 void AmpacityWindow::TiCom1() {
   ComAM->clear();
+  ++ampacityList_;
   const auto column = LookupColumn(state_.MaterCode, state_.CondCode, state_.TempCode);
   // Only a corrupted code gets here; there is nothing sound to show.
   if (!column) std::_Exit(EXIT_FAILURE);
@@ -156,15 +157,25 @@ void AmpacityWindow::TiCom1() {
 }
 
 void AmpacityWindow::TiCom2() {
-  const QString label = ComAM->currentIndex() >= 0 ? ComAM->currentText() : QString();
-  // Twenty ticks a second mostly find the same inputs; the text only needs making anew
-  // when one of them changed.
+  // Twenty ticks a second mostly find the same inputs; the label is read and the text made
+  // anew only when one of them changed. A row of the same list has the same label.
+  const int row = ComAM->currentIndex();
+  if (row == display_.row && ampacityList_ == display_.ampacityList &&
+      state_.AmbFactor == display_.ambFactor && state_.NoOfWFactor == display_.noOfWFactor) {
+    CorectAmpacity->showText(display_.text);
+    return;
+  }
+  const QString label = row >= 0 ? ComAM->currentText() : QString();
+  display_.row = row;
+  display_.ampacityList = ampacityList_;
   if (label != display_.label || state_.AmbFactor != display_.ambFactor ||
       state_.NoOfWFactor != display_.noOfWFactor) {
     state_.CorectAmp = CorrectedAmpacity(label.toStdString(), state_.AmbFactor, state_.NoOfWFactor);
-    display_ = {
-        label, state_.AmbFactor, state_.NoOfWFactor,
-        ToQString(CorrectedAmpacityText(state_.CorectAmp, state_.AmbFactor, state_.NoOfWFactor))};
+    display_.label = label;
+    display_.ambFactor = state_.AmbFactor;
+    display_.noOfWFactor = state_.NoOfWFactor;
+    display_.text =
+        ToQString(CorrectedAmpacityText(state_.CorectAmp, state_.AmbFactor, state_.NoOfWFactor));
   }
   CorectAmpacity->showText(display_.text);
 }
@@ -207,13 +218,17 @@ void AmpacityWindow::ComAM_GotFocus() {
 
 void AmpacityWindow::Timer1_Timer() {
   state_.WSIndex = ComWS->currentIndex();
-  if (state_.WSIndex >= 0) ComAM->setCurrentIndex(state_.WSIndex);
+  if (state_.WSIndex >= 0 && ComAM->currentIndex() != state_.WSIndex) {
+    ComAM->setCurrentIndex(state_.WSIndex);
+  }
   TiCom2();
 }
 
 void AmpacityWindow::Timer2_Timer() {
   state_.WSIndex = ComAM->currentIndex();
-  if (state_.WSIndex >= 0) ComWS->setCurrentIndex(state_.WSIndex);
+  if (state_.WSIndex >= 0 && ComWS->currentIndex() != state_.WSIndex) {
+    ComWS->setCurrentIndex(state_.WSIndex);
+  }
   TiCom2();
 }
 

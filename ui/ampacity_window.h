@@ -102,12 +102,16 @@ class AmpacityWindow : public QWidget {
 
   // What the display text was last made from.
   struct DisplayInputs {
+    int row = -2;
+    int ampacityList = -1;
     QString label;
     double ambFactor = -1;
     double noOfWFactor = -1;
     QString text;
   };
   DisplayInputs display_;
+  // Counts the ampacity list's rebuilds: a row of another list may hold another label.
+  int ampacityList_ = 0;
 
   QGroupBox* Frame1 = nullptr;
   QGroupBox* Frame2 = nullptr;
