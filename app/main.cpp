@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "ui/ampacity_window.h"
+#include "ui/classic_font.h"
 #include "ui/interface_language.h"
 #include "ui/window_placement.h"
 
@@ -54,6 +55,9 @@ int main(int argc, char* argv[]) {
   ampacity::InstallTranslations();
   // Lets desktops match the window to its menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("example.kovrel.Ampacity"));
+  // Before any widget exists: every control, and every text layout a control makes before it
+  // is given its font, then loads the one family the window uses, and no other.
+  QApplication::setFont(ampacity::ClassicFont());
   ampacity::AmpacityWindow window;
   ampacity::ShowAtStartUpPlace(window);
   return QApplication::exec();

@@ -8,6 +8,7 @@
 // timer, the floor for a window that polls. With --stay it keeps running afterwards, for
 // idle measurements.
 #include <sys/resource.h>
+#include <valgrind/callgrind.h>
 
 #include <QApplication>
 #include <QEvent>
@@ -21,6 +22,7 @@
 #include <string>
 
 #include "ui/ampacity_window.h"
+#include "ui/classic_font.h"
 #include "ui/window_placement.h"
 
 namespace {
@@ -40,6 +42,8 @@ class FirstFrame : public QObject {
 
  private:
   void report() {
+    // Under callgrind, what came before the frame goes into a part of its own.
+    CALLGRIND_DUMP_STATS_AT("first frame");
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     rusage usage{};
@@ -74,6 +78,7 @@ int main(int argc, char* argv[]) {
     window->installEventFilter(&firstFrame);
     window->show();
   } else {
+    QApplication::setFont(ampacity::ClassicFont());  // as the program does
     auto ampacityWindow = std::make_unique<ampacity::AmpacityWindow>();
     ampacityWindow->installEventFilter(&firstFrame);
     ampacity::ShowAtStartUpPlace(*ampacityWindow);

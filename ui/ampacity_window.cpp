@@ -13,10 +13,12 @@
 #include "core/corrected_ampacity.h"
 #include "core/correction_factors.h"
 #include "ui/about_message.h"
+#include "ui/classic_font.h"
 #include "ui/display_field.h"
 #include "ui/field_colours.h"
 #include "ui/interface_language.h"
 #include "ui/layout.h"
+#include "ui/poll_sleep.h"
 #include "ui/qt_text.h"
 #include "ui/window_icon.h"
 #include "ui/wrapping_button.h"
@@ -27,21 +29,6 @@ namespace {
 constexpr int kPollIntervalMs = 50;
 const QColor kCopperText(128, 0, 0);
 const QColor kAluminumText(0, 0, 192);
-
-// MS Sans Serif where it exists, else the nearest sans-serif with its narrow metrics.
-// Substitutes, unlike asking for each family in turn, cost no font-database lookups of
-// their own at start-up.
-QFont ClassicFont() {
-  const QString family = QStringLiteral("MS Sans Serif");
-  QFont::insertSubstitutions(
-      family, {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
-               QStringLiteral("Arial"), QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans")});
-  QFont font(family);
-  font.setStyleHint(QFont::SansSerif);
-  font.setPointSizeF(8.25);
-  font.setWeight(QFont::Normal);
-  return font;
-}
 
 // Screen readers speak the role; the caption, which names the choice in force, is the
 // description.
@@ -68,6 +55,9 @@ AmpacityWindow::AmpacityWindow(QWidget* parent) : QWidget(parent) {
   Form_Load();
   ComWS->setFocus();
 }
+
+// Gone before the controls it reports on, which the toolkit deletes after this body.
+AmpacityWindow::~AmpacityWindow() = default;
 
 void AmpacityWindow::makeControls() {
   // Group boxes first, so everything created after them lies above them.
@@ -142,6 +132,8 @@ void AmpacityWindow::makeTimers() {
   connect(Timer1, &QTimer::timeout, this, &AmpacityWindow::Timer1_Timer);
   connect(Timer2, &QTimer::timeout, this, &AmpacityWindow::Timer2_Timer);
   Timer1->start();
+  pollSleep_ = std::make_unique<PollSleep>(
+      *this, [this](bool reachable) { reachable ? resumePoll() : suspendPoll(); });
 }
 
 void AmpacityWindow::Form_Load() {
@@ -153,6 +145,7 @@ void AmpacityWindow::Form_Load() {
 
 void AmpacityWindow::TiCom1() {
   ComAM->clear();
+  ++ampacityList_;
   const auto column = LookupColumn(state_.MaterCode, state_.CondCode, state_.TempCode);
   // Only a corrupted code gets here; there is nothing sound to show.
   if (!column) std::_Exit(EXIT_FAILURE);
@@ -164,15 +157,25 @@ void AmpacityWindow::TiCom1() {
 }
 
 void AmpacityWindow::TiCom2() {
-  const QString label = ComAM->currentIndex() >= 0 ? ComAM->currentText() : QString();
-  // Twenty ticks a second mostly find the same inputs; the text only needs making anew
-  // when one of them changed.
+  // Twenty ticks a second mostly find the same inputs; the label is read and the text made
+  // anew only when one of them changed. A row of the same list has the same label.
+  const int row = ComAM->currentIndex();
+  if (row == display_.row && ampacityList_ == display_.ampacityList &&
+      state_.AmbFactor == display_.ambFactor && state_.NoOfWFactor == display_.noOfWFactor) {
+    CorectAmpacity->showText(display_.text);
+    return;
+  }
+  const QString label = row >= 0 ? ComAM->currentText() : QString();
+  display_.row = row;
+  display_.ampacityList = ampacityList_;
   if (label != display_.label || state_.AmbFactor != display_.ambFactor ||
       state_.NoOfWFactor != display_.noOfWFactor) {
     state_.CorectAmp = CorrectedAmpacity(label.toStdString(), state_.AmbFactor, state_.NoOfWFactor);
-    display_ = {label, state_.AmbFactor, state_.NoOfWFactor,
-                ToQString(CorrectedAmpacityText(state_.CorectAmp, state_.AmbFactor,
-                                                state_.NoOfWFactor, DecimalSeparator()))};
+    display_.label = label;
+    display_.ambFactor = state_.AmbFactor;
+    display_.noOfWFactor = state_.NoOfWFactor;
+    display_.text = ToQString(CorrectedAmpacityText(state_.CorectAmp, state_.AmbFactor,
+                                                    state_.NoOfWFactor, DecimalSeparator()));
   }
   CorectAmpacity->showText(display_.text);
 }
@@ -186,6 +189,12 @@ void AmpacityWindow::TiCom3() {
 
 bool AmpacityWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn) {
+    if (watched == ComWS) ComWS_GotFocus();
+    if (watched == ComAM) ComAM_GotFocus();
+  }
+  // A wheel over a list of an inactive window turns its row, and the toolkit hands it the
+  // focus without a focus event: it leads all the same, so the new row is copied across.
+  if (event->type() == QEvent::Wheel && !isActiveWindow()) {
     if (watched == ComWS) ComWS_GotFocus();
     if (watched == ComAM) ComAM_GotFocus();
   }
@@ -209,13 +218,17 @@ void AmpacityWindow::ComAM_GotFocus() {
 
 void AmpacityWindow::Timer1_Timer() {
   state_.WSIndex = ComWS->currentIndex();
-  if (state_.WSIndex >= 0) ComAM->setCurrentIndex(state_.WSIndex);
+  if (state_.WSIndex >= 0 && ComAM->currentIndex() != state_.WSIndex) {
+    ComAM->setCurrentIndex(state_.WSIndex);
+  }
   TiCom2();
 }
 
 void AmpacityWindow::Timer2_Timer() {
   state_.WSIndex = ComAM->currentIndex();
-  if (state_.WSIndex >= 0) ComWS->setCurrentIndex(state_.WSIndex);
+  if (state_.WSIndex >= 0 && ComWS->currentIndex() != state_.WSIndex) {
+    ComWS->setCurrentIndex(state_.WSIndex);
+  }
   TiCom2();
 }
 
@@ -301,6 +314,22 @@ void AmpacityWindow::finishPendingCopy() {
 void AmpacityWindow::finishPendingCopyAndStopTimers() {
   finishPendingCopy();
   stopTimers();
+}
+
+// Asleep, nothing can change the lists: they agree from now until the leader runs again.
+void AmpacityWindow::suspendPoll() {
+  QTimer* running = Timer1->isActive() ? Timer1 : Timer2->isActive() ? Timer2 : nullptr;
+  if (!running) return;
+  finishPendingCopy();
+  stopTimers();
+  sleepingLeader_ = running;
+}
+
+void AmpacityWindow::resumePoll() {
+  if (!sleepingLeader_) return;
+  // A handler may have started the poll since, with the lead it gave.
+  if (!Timer1->isActive() && !Timer2->isActive()) sleepingLeader_->start();
+  sleepingLeader_ = nullptr;
 }
 
 // The focus handler runs here too: while the window is inactive no focus event arrives,

@@ -13,11 +13,14 @@
 //   selected row to the other list and runs TiCom2, which recomputes the display text.
 //   Before the lead changes, and before a handler stops the timers, the running timer's
 //   copy is finished, so no choice made since the last tick is lost.
+// - While no input can reach the window (PollSleep tells when), the poll sleeps: the pending
+//   copy is finished, both timers stop, and the one that led starts again on waking.
 // - The desktop's palette, read at start and on every theme change, picks the fields'
 //   background.
 
 #include <QColor>
 #include <QWidget>
+#include <memory>
 
 #include "core/calc_state.h"
 #include "core/correction_factors.h"
@@ -30,11 +33,13 @@ class QTimer;
 namespace ampacity {
 
 class DisplayField;
+class PollSleep;
 
 // Owns the calculator state; every handler calls the core and redraws.
 class AmpacityWindow : public QWidget {
  public:
   explicit AmpacityWindow(QWidget* parent = nullptr);
+  ~AmpacityWindow() override;
 
   const CalcState& state() const { return state_; }
 
@@ -83,6 +88,9 @@ class AmpacityWindow : public QWidget {
   // Runs the running timer's tick now, so the lists agree before the lead changes.
   void finishPendingCopy();
   void finishPendingCopyAndStopTimers();
+  // The poll's sleep while no input can reach the window, and its waking.
+  void suspendPoll();
+  void resumePoll();
   // The ambient and conductor-count buttons: take the step, show or hide the display.
   void takeCorrectionStep(QPushButton* button, double& factor, const CorrectionStep& step);
   void focusSizeList();
@@ -94,12 +102,16 @@ class AmpacityWindow : public QWidget {
 
   // What the display text was last made from.
   struct DisplayInputs {
+    int row = -2;
+    int ampacityList = -1;
     QString label;
     double ambFactor = -1;
     double noOfWFactor = -1;
     QString text;
   };
   DisplayInputs display_;
+  // Counts the ampacity list's rebuilds: a row of another list may hold another label.
+  int ampacityList_ = 0;
 
   QGroupBox* Frame1 = nullptr;
   QGroupBox* Frame2 = nullptr;
@@ -115,6 +127,9 @@ class AmpacityWindow : public QWidget {
   DisplayField* CorectAmpacity = nullptr;
   QTimer* Timer1 = nullptr;
   QTimer* Timer2 = nullptr;
+  // The timer that led when the poll fell asleep; none while it is awake.
+  QTimer* sleepingLeader_ = nullptr;
+  std::unique_ptr<PollSleep> pollSleep_;
 };
 
 }  // namespace ampacity

@@ -19,9 +19,15 @@ constexpr qreal kPointSizeStep = 0.25;
 
 DisplayField::DisplayField(QWidget* parent) : QLineEdit(parent) {
   setCursor(Qt::ForbiddenCursor);
+  connect(this, &QLineEdit::textEdited, this, [this] { edited_ = true; });
 }
 
 void DisplayField::showText(const QString& text) {
+  // Twenty calls a second mostly bring the very text shown last, which nobody has edited:
+  // nothing to read or compare then.
+  if (!edited_ && text.isSharedWith(shown_)) return;
+  edited_ = false;
+  shown_ = text;
   if (this->text() != text) {
     setText(text);
     fitFont();

@@ -27,6 +27,9 @@ class DisplayField : public QLineEdit {
   void fitFont();
 
   bool fitting_ = false;
+  // The text showText last brought, and whether the user has edited the field since.
+  QString shown_;
+  bool edited_ = false;
 };
 
 }  // namespace ampacity

@@ -1,6 +1,9 @@
 #include "ui/window_icon.h"
 
-#include <QSize>
+#include <QByteArray>
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
 #include <QString>
 
 // Resources of a static library must be registered by hand, outside any namespace.
@@ -20,7 +23,12 @@ QIcon WindowIcon() {
   RegisterIconResource();
   QIcon icon;
   for (const int size : kIconSizes) {
-    icon.addFile(QStringLiteral(":/icons/kovrel-ampacity-%1.png").arg(size), QSize(size, size));
+    const QResource pixels(QStringLiteral(":/icons/kovrel-ampacity-%1.argb").arg(size));
+    const QByteArray data = pixels.uncompressedData();
+    if (data.size() != size * size * 4) continue;
+    // The pixmap copies the pixels; the image only lends them.
+    icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(data.constData()), size,
+                                             size, size * 4, QImage::Format_ARGB32_Premultiplied)));
   }
   return icon;
 }
