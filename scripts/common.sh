@@ -3,9 +3,10 @@ set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# rsvg-convert renders the window icon's sizes at build time.
+# rsvg-convert renders the window icon's sizes at build time; the window's tests switch
+# accessibility on through Qt's private platform headers.
 BUILD_PACKAGES=(g++ cmake make qt6-base-dev libgl-dev libxcb1-dev libgtest-dev libbenchmark-dev
-                valgrind fonts-liberation2 librsvg2-bin)
+                valgrind fonts-liberation2 librsvg2-bin qt6-base-private-dev)
 # The X11 placement test runs its own X server and window manager; the look test also runs
 # with DejaVu as the only font; the package is checked with lintian and its man page with man.
 TEST_PACKAGES=(locales desktop-file-utils appstream dpkg-dev file fonts-dejavu-core xvfb openbox

@@ -13,6 +13,7 @@
 #include "core/corrected_ampacity.h"
 #include "core/correction_factors.h"
 #include "ui/about_message.h"
+#include "ui/accessibility.h"
 #include "ui/display_field.h"
 #include "ui/field_colours.h"
 #include "ui/layout.h"
@@ -42,17 +43,16 @@ QFont ClassicFont() {
   return font;
 }
 
-// Screen readers speak the role; the caption, which names the choice in force, is the
-// description.
+// Screen readers say the role and the choice in force, from the button's name.
 void SetCaption(QPushButton* button, const QString& caption) {
-  button->setText(caption);
-  button->setAccessibleDescription(caption);
+  ShowCaption(*button, caption);
 }
 
 }  // namespace
 
 AmpacityWindow::AmpacityWindow(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Ampacity"));
+  SpeakAsWindow(*this);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
@@ -79,7 +79,7 @@ void AmpacityWindow::makeControls() {
                            const char* role, void (AmpacityWindow::*click)()) {
     auto* button = new WrappingButton(parent);
     button->setObjectName(QLatin1String(name));
-    button->setAccessibleName(QLatin1String(role));
+    SetSpokenRole(*button, QLatin1String(role));
     button->setAutoDefault(false);
     SetCaption(button, caption);
     connect(button, &QPushButton::clicked, this, click);
@@ -112,12 +112,14 @@ void AmpacityWindow::makeControls() {
   for (QComboBox* list : {ComWS, ComAM}) {
     list->setMaxVisibleItems(kCopperSizeCount);
     list->installEventFilter(this);
+    SpeakAsList(*list);
   }
 
   // Created last so that, while shown, it covers the About button.
   CorectAmpacity = new DisplayField(this);
   CorectAmpacity->setObjectName(QStringLiteral("CorectAmpacity"));
   CorectAmpacity->setAccessibleName(QStringLiteral("Corrected ampacity"));
+  SpeakAsReadOut(*CorectAmpacity);
   CorectAmpacity->setText(ToQString("=15A (I \u00D7 1 \u00D7 1)"));
   CorectAmpacity->setCursorPosition(0);
   CorectAmpacity->hide();
