@@ -14,10 +14,12 @@
 #include "core/correction_factors.h"
 #include "ui/about_message.h"
 #include "ui/accessibility.h"
+#include "ui/covered_focus.h"
 #include "ui/display_field.h"
 #include "ui/field_colours.h"
 #include "ui/layout.h"
 #include "ui/qt_text.h"
+#include "ui/type_ahead.h"
 #include "ui/window_icon.h"
 #include "ui/wrapping_button.h"
 
@@ -113,6 +115,7 @@ void AmpacityWindow::makeControls() {
     list->setMaxVisibleItems(kCopperSizeCount);
     list->installEventFilter(this);
     SpeakAsList(*list);
+    TypeAhead::Install(*list);
   }
 
   // Created last so that, while shown, it covers the About button.
@@ -123,6 +126,8 @@ void AmpacityWindow::makeControls() {
   CorectAmpacity->setText(ToQString("=15A (I \u00D7 1 \u00D7 1)"));
   CorectAmpacity->setCursorPosition(0);
   CorectAmpacity->hide();
+  // Tab still reaches the About button under the display; this shows where the focus is.
+  new CoveredFocus(*AboutCmd, *CorectAmpacity, *this);
 
   setListTextColour(kCopperText);
 }

@@ -1,0 +1,54 @@
+#include "ui/covered_focus.h"
+
+#include <QEvent>
+#include <QPainter>
+
+namespace ampacity {
+
+CoveredFocus::CoveredFocus(QWidget& covered, QWidget& cover, QWidget& window)
+    : QFocusFrame(&window), covered_(covered), cover_(cover) {
+  covered_.installEventFilter(this);
+  cover_.installEventFilter(this);
+  hide();
+}
+
+bool CoveredFocus::eventFilter(QObject*, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+    // A press of Space shows the button down.
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::EnabledChange:
+    case QEvent::PaletteChange:
+    case QEvent::FontChange:
+      follow();
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+void CoveredFocus::follow() {
+  if (!covered_.hasFocus() || !cover_.isVisible()) {
+    hide();
+    return;
+  }
+  setGeometry(QRect(covered_.mapTo(parentWidget(), QPoint(0, 0)), covered_.size()));
+  raise();
+  show();
+  update();
+}
+
+void CoveredFocus::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  covered_.render(&painter, QPoint(), QRegion(),
+                  QWidget::DrawWindowBackground | QWidget::DrawChildren);
+}
+
+}  // namespace ampacity
