@@ -8,9 +8,10 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_PACKAGES=(g++ cmake make qt6-base-dev libgl-dev libxcb1-dev libgtest-dev libbenchmark-dev
                 valgrind fonts-liberation2 librsvg2-bin qt6-base-private-dev)
 # The X11 placement test runs its own X server and window manager; the look test also runs
-# with DejaVu as the only font; the package is checked with lintian and its man page with man.
+# with DejaVu as the only font; the package is checked with lintian and its man page with man;
+# the accessible tree is read over a private session bus and accessibility bus with pyatspi.
 TEST_PACKAGES=(locales desktop-file-utils appstream dpkg-dev file fonts-dejavu-core xvfb openbox
-               x11-utils x11-xserver-utils lintian man-db)
+               x11-utils x11-xserver-utils lintian man-db dbus at-spi2-core python3-pyatspi)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
