@@ -225,9 +225,8 @@ QAccessibleInterface* SpokenInterface(const QString&, QObject* object) {
 void Mark(QWidget& widget, SpokenAs spokenAs) {
   QAccessible::installFactory(&SpokenInterface);
   widget.setProperty(kSpokenAsProperty, static_cast<int>(spokenAs));
-  // While a screen reader listens, Qt makes an interface the first time a widget changes
-  // (a name set, an entry added) and keeps it; that one has to make way for this file's.
-  if (!QAccessible::isActive()) return;
+  // Qt may already have made its own interface for the widget (it makes one the first time a
+  // widget changes, a name set or an entry added) and keeps it; that one makes way.
   QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&widget);
   if (made && !dynamic_cast<Spoken*>(made)) {
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
