@@ -8,7 +8,6 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 
 namespace ampacity {
 namespace {
@@ -117,10 +116,18 @@ class ListInterface : public QAccessibleWidget, public ReadOnlyText, public Spok
 // The number a read-out shows first ("=57.4 A  (I × 0.82 × 1)" shows 57.4), with a decimal
 // point or comma; 0 when it shows none.
 double ShownNumber(const QString& text) {
-  static const QRegularExpression number(QStringLiteral("\\d+(?:[.,]\\d+)?"));
-  const QRegularExpressionMatch match = number.match(text);
-  if (!match.hasMatch()) return 0;
-  return match.captured().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+  qsizetype start = 0;
+  while (start < text.size() && !text.at(start).isDigit()) ++start;
+  qsizetype end = start;
+  while (end < text.size() && text.at(end).isDigit()) ++end;
+  const bool separator = end + 1 < text.size() &&
+                         (text.at(end) == QLatin1Char('.') || text.at(end) == QLatin1Char(',')) &&
+                         text.at(end + 1).isDigit();
+  if (separator) {
+    for (++end; end < text.size() && text.at(end).isDigit();) ++end;
+  }
+  QString number = text.mid(start, end - start);
+  return number.replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
 }
 
 // A one-line field that the program writes and the user may select and copy from. Its value
@@ -294,10 +301,13 @@ void ShowCaption(QPushButton& button, const QString& caption) {
 }
 
 QString SpokenName(const QString& role, const QString& caption) {
-  QString spoken = caption;
-  spoken.replace(QChar(0x00A0), QLatin1Char(' '));
-  static const QRegularExpression numberThenDegree(QStringLiteral("(\\d)\u00B0"));
-  spoken.replace(numberThenDegree, QStringLiteral("\\1 \u00B0"));
+  QString spoken;
+  for (const QChar c : caption) {
+    if (c == QChar(0x00B0) && !spoken.isEmpty() && spoken.back().isDigit()) {
+      spoken += QLatin1Char(' ');
+    }
+    spoken += c == QChar(0x00A0) ? QChar(QLatin1Char(' ')) : c;
+  }
   spoken = spoken.trimmed();
   QString letters = spoken;
   letters.remove(QLatin1Char(' '));
