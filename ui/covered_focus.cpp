@@ -40,6 +40,9 @@ void CoveredFocus::follow() {
     return;
   }
   setGeometry(QRect(covered_.mapTo(parentWidget(), QPoint(0, 0)), covered_.size()));
+  // Taken here, not while painting: a widget drawn from inside another's paint event lands
+  // outside it.
+  picture_ = covered_.grab();
   raise();
   show();
   update();
@@ -47,8 +50,7 @@ void CoveredFocus::follow() {
 
 void CoveredFocus::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  covered_.render(&painter, QPoint(), QRegion(),
-                  QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  painter.drawPixmap(rect(), picture_);
 }
 
 }  // namespace ampacity

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFocusFrame>
+#include <QPixmap>
 
 namespace ampacity {
 
@@ -23,6 +24,7 @@ class CoveredFocus : public QFocusFrame {
 
   QWidget& covered_;
   QWidget& cover_;
+  QPixmap picture_;
 };
 
 }  // namespace ampacity

@@ -21,9 +21,14 @@ QStringList StartUpAmpacities() {
       *LookupColumn(Material::Copper, Installation::RacewayOrCable, Insulation::Rated60)));
 }
 
+// What the widget shows in an area, cut from a picture of the whole widget as it is painted
+// on screen (a picture of the area alone is painted otherwise).
 QImage Picture(QWidget* widget, const QRect& area = QRect()) {
-  return widget->grab(area.isNull() ? widget->rect() : area)
-      .toImage()
+  const QPixmap whole = widget->grab();
+  const qreal ratio = whole.devicePixelRatio();
+  const QRect cut = area.isNull() ? widget->rect() : area;
+  return whole.toImage()
+      .copy(QRect(cut.topLeft() * ratio, cut.size() * ratio))
       .convertToFormat(QImage::Format_RGB32);
 }
 
