@@ -20,13 +20,16 @@ bool CoveredFocus::eventFilter(QObject*, QEvent* event) {
     case QEvent::Hide:
     case QEvent::Move:
     case QEvent::Resize:
-    // A press of Space shows the button down.
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
     case QEvent::EnabledChange:
     case QEvent::PaletteChange:
     case QEvent::FontChange:
       follow();
+      break;
+    // Space shows the button down, and up again: the picture follows once the button has
+    // taken the key.
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+      QMetaObject::invokeMethod(this, &CoveredFocus::follow, Qt::QueuedConnection);
       break;
     default:
       break;

@@ -187,6 +187,20 @@ class WindowKeyboardTest : public QObject {
     QCOMPARE(Picture(ui.window.get(), about), displayOnly);
   }
 
+  void theCoveredAboutButtonIsSeenGoingDown() {
+    WindowFixture ui;
+    QTest::mouseClick(ui.AmbCmnd, Qt::LeftButton);
+    ui.AboutCmd->setFocus(Qt::TabFocusReason);
+    const QRect about(ui.AboutCmd->mapTo(ui.window.get(), QPoint(0, 0)), ui.AboutCmd->size());
+    const QImage up = Picture(ui.window.get(), about);
+    // Pressed, not yet released: the release would open the About message.
+    QTest::keyPress(ui.AboutCmd, Qt::Key_Space);
+    QCoreApplication::processEvents();
+    QVERIFY(ui.AboutCmd->isDown());
+    QCOMPARE(Picture(ui.window.get(), about), Picture(ui.AboutCmd));
+    QVERIFY(Picture(ui.window.get(), about) != up);
+  }
+
   void uncoveredAboutShowsItsOwnFocus() {
     WindowFixture ui;
     QVERIFY(ui.CorectAmpacity->isHidden());
