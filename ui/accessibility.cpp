@@ -12,7 +12,8 @@
 namespace ampacity {
 namespace {
 
-// Which of this file's interfaces a widget gets, kept on the widget itself.
+// Kept on the widgets themselves: which of this file's interfaces a widget gets, and the
+// role a button's spoken name starts with.
 constexpr char kSpokenAsProperty[] = "ampacity.spokenAs";
 constexpr char kSpokenRoleProperty[] = "ampacity.spokenRole";
 
