@@ -4,14 +4,18 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # rsvg-convert renders the window icon's sizes at build time; lrelease (with the CMake files of
-# Qt's tools) compiles the French texts.
+# Qt's tools) compiles the French texts; the window's tests switch accessibility on through
+# Qt's private platform headers.
 BUILD_PACKAGES=(g++ cmake make qt6-base-dev libgl-dev libxcb1-dev libgtest-dev libbenchmark-dev
-                valgrind fonts-liberation2 librsvg2-bin qt6-tools-dev qt6-l10n-tools)
+                valgrind fonts-liberation2 librsvg2-bin qt6-tools-dev qt6-l10n-tools
+                qt6-base-private-dev)
 # The X11 placement test runs its own X server and window manager; the look test also runs
 # with DejaVu as the only font; the package is checked with lintian and its man page with man;
-# the French window shows Qt's own French buttons.
+# the French window shows Qt's own French buttons; the accessible tree is read over a private
+# session bus and accessibility bus with pyatspi.
 TEST_PACKAGES=(locales desktop-file-utils appstream dpkg-dev file fonts-dejavu-core xvfb openbox
-               x11-utils x11-xserver-utils lintian man-db qt6-translations-l10n)
+               x11-utils x11-xserver-utils lintian man-db qt6-translations-l10n dbus at-spi2-core
+               python3-pyatspi)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -13,13 +13,16 @@
 #include "core/corrected_ampacity.h"
 #include "core/correction_factors.h"
 #include "ui/about_message.h"
+#include "ui/accessibility.h"
 #include "ui/classic_font.h"
+#include "ui/covered_focus.h"
 #include "ui/display_field.h"
 #include "ui/field_colours.h"
 #include "ui/interface_language.h"
 #include "ui/layout.h"
 #include "ui/poll_sleep.h"
 #include "ui/qt_text.h"
+#include "ui/type_ahead.h"
 #include "ui/window_icon.h"
 #include "ui/wrapping_button.h"
 
@@ -30,17 +33,16 @@ constexpr int kPollIntervalMs = 50;
 const QColor kCopperText(128, 0, 0);
 const QColor kAluminumText(0, 0, 192);
 
-// Screen readers speak the role; the caption, which names the choice in force, is the
-// description.
+// Screen readers say the role and the choice in force, from the button's name.
 void SetCaption(QPushButton* button, const QString& caption) {
-  button->setText(caption);
-  button->setAccessibleDescription(caption);
+  ShowCaption(*button, caption);
 }
 
 }  // namespace
 
 AmpacityWindow::AmpacityWindow(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Ampacity"));
+  SpeakAsWindow(*this);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
@@ -70,7 +72,7 @@ void AmpacityWindow::makeControls() {
                            const char* role, void (AmpacityWindow::*click)()) {
     auto* button = new WrappingButton(parent);
     button->setObjectName(QLatin1String(name));
-    button->setAccessibleName(Translated(role));
+    SetSpokenRole(*button, Translated(role));
     button->setAutoDefault(false);
     SetCaption(button, caption);
     connect(button, &QPushButton::clicked, this, click);
@@ -102,15 +104,20 @@ void AmpacityWindow::makeControls() {
   for (QComboBox* list : {ComWS, ComAM}) {
     list->setMaxVisibleItems(kCopperSizeCount);
     list->installEventFilter(this);
+    SpeakAsList(*list);
+    TypeAhead::Install(*list);
   }
 
   // Created last so that, while shown, it covers the About button.
   CorectAmpacity = new DisplayField(this);
   CorectAmpacity->setObjectName(QStringLiteral("CorectAmpacity"));
   CorectAmpacity->setAccessibleName(Translated("Corrected ampacity"));
+  SpeakAsReadOut(*CorectAmpacity);
   CorectAmpacity->setText(ToQString("=15A (I \u00D7 1 \u00D7 1)"));
   CorectAmpacity->setCursorPosition(0);
   CorectAmpacity->hide();
+  // Tab still reaches the About button under the display; this shows where the focus is.
+  new CoveredFocus(*AboutCmd, *CorectAmpacity, *this);
 
   setListTextColour(kCopperText);
 }

@@ -5,6 +5,8 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include "ui/accessibility.h"
+
 namespace ampacity {
 namespace {
 
@@ -33,6 +35,7 @@ void DisplayField::showText(const QString& text) {
     fitFont();
     // Show the value, not the tail of the line.
     setCursorPosition(0);
+    AnnounceNewValue(*this);
   }
 }
 

@@ -11,7 +11,8 @@ class DisplayField : public QLineEdit {
  public:
   explicit DisplayField(QWidget* parent = nullptr);
 
-  // Leaves the field (and any selection the user made in it) alone when nothing changed.
+  // Leaves the field (and any selection the user made in it) alone when nothing changed, and
+  // tells screen readers of a new value when something did.
   void showText(const QString& text);
 
   // Pixels a text may take without the line scrolling: what is left between the frame, the

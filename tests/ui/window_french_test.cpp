@@ -144,8 +144,13 @@ class WindowFrenchTest : public QObject {
     QCOMPARE(ui.ExitCmd->text(), QStringLiteral("Sortir"));
     QCOMPARE(ui.AboutCmd->text(), ToQString("\u00C0  p r o p o s"));
     QCOMPARE(ui.ComAM->accessibleName(), QStringLiteral("Courant admissible"));
-    QCOMPARE(ui.NoOfWCmd->accessibleName(), QStringLiteral("Nombre de conducteurs"));
-    QCOMPARE(ui.CondCmnd->accessibleDescription(), ToQString(RACEWAY));
+    // Screen readers hear the role and the choice in French, no-break spaces as blanks.
+    QCOMPARE(ui.NoOfWCmd->accessibleName(), ToQString("Nombre de conducteurs: Fils : 1 \u00E0 3"));
+    QCOMPARE(ui.TempCmnd->accessibleName(),
+             ToQString("Temp\u00E9rature nominale de l'isolant: Isolant 60 \u00B0C"));
+    QCOMPARE(ui.AboutCmd->accessibleName(), ToQString("\u00C0 propos"));
+    QCOMPARE(ui.CorectAmpacity->accessibleName(),
+             QStringLiteral("Courant admissible corrig\u00E9"));
     // The lists keep the trade's sizes and units, as in English.
     QCOMPARE(ui.entries(ui.ComWS), ampacity::test::ToQStringList(ampacity::StartUpSizeLabels()));
     QCOMPARE(ui.ComWS->itemText(13), QStringLiteral("   250 MCM"));
