@@ -2,6 +2,7 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include "tests/support/modal_answer.h"
 #include "tests/support/window_fixture.h"
 #include "ui/about_message.h"
 #include "ui/interface_language.h"
@@ -21,26 +22,18 @@ class WindowDialogsTest : public QObject {
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QList<QAbstractButton*> buttons;
-    bool answered = false;
-    // Answer the box from inside its own event loop, as a user would.
-    QTimer answer;
-    answer.setInterval(20);
-    connect(&answer, &QTimer::timeout, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box || answered) return;
+    const bool answered = ampacity::test::ClickAndAnswerModal(*ui.AboutCmd, [&](QWidget& modal) {
+      auto* box = qobject_cast<QMessageBox*>(&modal);
+      if (!box) {
+        modal.close();
+        return;
+      }
       title = box->windowTitle();
       text = box->text();
       icon = box->icon();
       buttons = box->buttons();
-      answered = true;
       QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
-    answer.start();
-    QTimer::singleShot(5000, [] {
-      if (QWidget* stuck = QApplication::activeModalWidget()) stuck->close();
-    });
-    QTest::mouseClick(ui.AboutCmd, Qt::LeftButton);
-    answer.stop();
 
     QVERIFY2(answered, "the About message never appeared");
     QVERIFY2(!QApplication::activeModalWidget(), "a modal window is still open");

@@ -7,6 +7,7 @@
 #include "core/ampacity_tables.h"
 #include "core/calc_state.h"
 #include "core/correction_factors.h"
+#include "tests/support/modal_answer.h"
 #include "tests/support/window_fixture.h"
 #include "ui/about_message.h"
 #include "ui/interface_language.h"
@@ -253,24 +254,17 @@ class WindowFrenchTest : public QObject {
   void aboutBoxAndQtsOwnButtonInFrench() {
     WindowFixture ui;
     QString title, text, ok;
-    bool answered = false;
-    QTimer answer;
-    answer.setInterval(20);
-    connect(&answer, &QTimer::timeout, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box || answered) return;
+    const bool answered = ampacity::test::ClickAndAnswerModal(*ui.AboutCmd, [&](QWidget& modal) {
+      auto* box = qobject_cast<QMessageBox*>(&modal);
+      if (!box) {
+        modal.close();
+        return;
+      }
       title = box->windowTitle();
       text = box->text();
       ok = box->button(QMessageBox::Ok)->text();
-      answered = true;
       QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
-    answer.start();
-    QTimer::singleShot(5000, [] {
-      if (QWidget* stuck = QApplication::activeModalWidget()) stuck->close();
-    });
-    QTest::mouseClick(ui.AboutCmd, Qt::LeftButton);
-    answer.stop();
 
     QVERIFY2(answered, "the About message never appeared");
     QCOMPARE(title, ampacity::AboutTitle());

@@ -205,27 +205,13 @@ class WindowLookTest : public QObject {
     }
   }
 
-  void everyControlHasAnAccessibleName() {
+  // The names at start-up, through the accessible interfaces, are the accessibility suite's;
+  // here, that they follow the captions.
+  void accessibleNamesFollowTheCaptions() {
     if (Translated("Exit") != QStringLiteral("Exit")) {
       QSKIP("the names are checked in English here, and in French by the French suite");
     }
     WindowFixture ui;
-    const struct {
-      QWidget* control;
-      const char* name;
-    } names[] = {
-        {ui.ComWS, "Conductor size"},
-        {ui.ComAM, "Allowable ampacity"},
-        {ui.CorectAmpacity, "Corrected ampacity"},
-        {ui.MaterCmnd, "Conductor material: CU"},
-        {ui.CondCmnd, "Installation: Raceway or Cable"},
-        {ui.TempCmnd, "Insulation rating: Insulation 60 \u00B0C"},
-        {ui.AmbCmnd, "Ambient temperature: Ambient 30 \u00B0C"},
-        {ui.NoOfWCmd, "Number of conductors: Wires # 1-3"},
-        {ui.ExitCmd, "Exit"},
-        {ui.AboutCmd, "About"},
-    };
-    for (const auto& n : names) QCOMPARE(n.control->accessibleName(), ToQString(n.name));
     // The choice in force is in the buttons' names, not left to a description read late.
     for (QPushButton* button : ui.window->findChildren<QPushButton*>()) {
       QVERIFY(button->accessibleDescription().isEmpty());

@@ -2,6 +2,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include "tests/support/modal_answer.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
@@ -174,26 +175,15 @@ class WindowSleepTest : public QObject {
     ui.pointer(QEvent::Enter);
     ui.ComAM->setCurrentIndex(8);  // not copied yet
 
-    bool sawBox = false, asleepInBox = false, asleepWithPointer = false, agreedInBox = false;
-    QTimer answer;
-    answer.setInterval(20);
-    connect(&answer, &QTimer::timeout, [&] {
-      auto* box = QApplication::activeModalWidget();
-      if (!box || sawBox) return;
-      sawBox = true;
+    bool asleepInBox = false, asleepWithPointer = false, agreedInBox = false;
+    const bool sawBox = ampacity::test::ClickAndAnswerModal(*ui.AboutCmd, [&](QWidget& box) {
       asleepInBox = ui.asleep();
       agreedInBox = ui.listsAgree() && ui.ComWS->currentIndex() == 8;
       ui.pointer(QEvent::Leave);
       ui.pointer(QEvent::Enter);
       asleepWithPointer = ui.asleep();
-      box->close();
+      box.close();
     });
-    answer.start();
-    QTimer::singleShot(5000, [] {
-      if (QWidget* stuck = QApplication::activeModalWidget()) stuck->close();
-    });
-    QTest::mouseClick(ui.AboutCmd, Qt::LeftButton);
-    answer.stop();
 
     QVERIFY2(sawBox, "the About message never appeared");
     QVERIFY(asleepInBox);

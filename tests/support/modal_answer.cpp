@@ -1,0 +1,27 @@
+#include "tests/support/modal_answer.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+namespace ampacity::test {
+
+bool ClickAndAnswerModal(QWidget& button, const std::function<void(QWidget& modal)>& whileOpen) {
+  bool answered = false;
+  QTimer answer;
+  answer.setInterval(20);
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || answered) return;
+    answered = true;
+    whileOpen(*modal);
+  });
+  answer.start();
+  QTimer::singleShot(5000, [] {
+    if (QWidget* stuck = QApplication::activeModalWidget()) stuck->close();
+  });
+  QTest::mouseClick(&button, Qt::LeftButton);
+  return answered;
+}
+
+}  // namespace ampacity::test

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace ampacity::test {
+
+// Clicks the button, and once the modal window it opens is up, runs whileOpen on it from
+// inside that window's own event loop, as a user would act on it; whileOpen closes it. A
+// window still open after five seconds is closed. False when no modal window appeared.
+bool ClickAndAnswerModal(QWidget& button, const std::function<void(QWidget& modal)>& whileOpen);
+
+}  // namespace ampacity::test
