@@ -1,11 +1,14 @@
 // Drives the real window with a long seeded run of random user actions and checks, after
 // every one, that the window and its state still agree with the core.
 //
-//   window_soak [--seed N] [--events N] [--fast]
+//   window_soak [--seed N] [--events N] [--fast | --away]
 //
 // Without --seed a fresh seed is drawn; it is printed first either way, so a failing run can
 // be replayed exactly. With --fast the user is quicker than the poll: picks, focus changes and
 // clicks follow each other with a tick only now and then, and every choice must survive.
+// With --away the same user also leaves the window for another one and comes back, and
+// turns the wheel over a list of the window left behind: the poll must sleep exactly while
+// no input can reach the window, and no choice may be lost across a sleep.
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -14,6 +17,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -42,7 +46,8 @@ const CorrectionStep* StepWithFactor(StepList steps, double factor) {
 
 class Soak {
  public:
-  Soak(unsigned seed, bool fast) : random_(seed), fast_(fast) {
+  Soak(unsigned seed, bool fast, bool away) : random_(seed), fast_(fast || away), away_(away) {
+    other_.resize(100, 100);
     tick();
     check(true);
     chosenRow_ = ui_.ComWS->currentIndex();
@@ -50,7 +55,7 @@ class Soak {
 
   void run(long events) {
     for (event_ = 1; event_ <= events; ++event_) {
-      const bool ticked = fast_ ? actQuickly() : act();
+      const bool ticked = away_ ? actComingAndGoing() : fast_ ? actQuickly() : act();
       check(ticked);
       if (fast_) checkNoChoiceLost(ticked);
     }
@@ -115,6 +120,50 @@ class Soak {
     return false;
   }
 
+  // Away, a user can only come back or turn the wheel over a list; here, they may leave.
+  bool actComingAndGoing() {
+    const int roll = pick(100);
+    if (!left_) {
+      if (roll >= 6) return actQuickly();
+      lastRoll_ = roll;
+      leave();
+    } else if (roll < 30) {
+      lastRoll_ = roll;
+      QComboBox* list = pick(2) ? ui_.ComWS : ui_.ComAM;
+      wheel(list, pick(2) ? -120 : 120);
+      chosenRow_ = list->currentIndex();
+      pointerOver_ = true;
+    } else {
+      lastRoll_ = roll;
+      comeBack();
+    }
+    return false;
+  }
+
+  // The pointer goes, and another window takes the keyboard.
+  void leave() {
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(ui_.window.get(), &leave);
+    other_.show();
+    other_.activateWindow();
+    if (!QTest::qWaitForWindowActive(&other_)) fail("the other window did not become active");
+    left_ = true;
+    pointerOver_ = false;
+  }
+
+  void comeBack() {
+    ui_.window->activateWindow();
+    if (!QTest::qWaitForWindowActive(ui_.window.get())) fail("the window did not come back");
+    left_ = false;
+  }
+
+  void wheel(QComboBox* list, int delta) {
+    const QPointF at = list->rect().center();
+    QWheelEvent event(at, list->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(list, &event);
+  }
+
   void choose(QComboBox* list) {
     list->setFocus(Qt::MouseFocusReason);
     if (pick(2)) {
@@ -128,6 +177,14 @@ class Soak {
   // The leading list holds the user's last choice at every moment, and after a tick both
   // lists and the state do.
   void checkNoChoiceLost(bool afterTick) {
+    if (asleep()) {
+      // The pending copy was made before the poll went to sleep.
+      if (ui_.ComWS->currentIndex() != chosenRow_ || ui_.ComAM->currentIndex() != chosenRow_ ||
+          state().WSIndex != chosenRow_) {
+        fail("the lists do not hold the last choice while the poll sleeps");
+      }
+      return;
+    }
     const QComboBox* leading = ui_.Timer1->isActive() ? ui_.ComWS : ui_.ComAM;
     if (leading->currentIndex() != chosenRow_) fail("the leading list lost the last choice");
     if (afterTick && state().WSIndex != chosenRow_) fail("WSIndex is not the last choice");
@@ -197,7 +254,12 @@ class Soak {
       fail("ComAM is not the column");
     if (ui_.window->windowTitle() != ToQString(WindowCaption(*column)))
       fail("the caption names another table");
-    if (ui_.Timer1->isActive() == ui_.Timer2->isActive()) fail("not exactly one timer runs");
+    if (ui_.Timer1->isActive() && ui_.Timer2->isActive()) fail("both timers run");
+    const bool unreachable = left_ && !pointerOver_;
+    if (asleep() != unreachable) {
+      fail(unreachable ? "the poll runs while no input can reach the window"
+                       : "no timer runs while input can reach the window");
+    }
     if (s.WSIndex >= sizes) fail("WSIndex beyond the list");
 
     const auto ambientSteps = AmbientSteps(s.TempCode);
@@ -249,7 +311,14 @@ class Soak {
 
   WindowFixture ui_;
   std::mt19937 random_;
+  bool asleep() const { return !ui_.Timer1->isActive() && !ui_.Timer2->isActive(); }
+
   bool fast_ = false;
+  bool away_ = false;
+  // Another window has the keyboard; the pointer is over this one.
+  bool left_ = false;
+  bool pointerOver_ = false;
+  QWidget other_;
   int chosenRow_ = 0;
   long event_ = 0;
   int lastRoll_ = -1;
@@ -270,18 +339,19 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   unsigned seed = std::random_device{}();
   long events = 20000;
-  bool fast = false;
+  bool fast = false, away = false;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--fast") == 0) fast = true;
+    if (std::strcmp(argv[i], "--away") == 0) away = true;
     if (i + 1 >= argc) continue;
     if (std::strcmp(argv[i], "--seed") == 0) seed = static_cast<unsigned>(std::stoul(argv[i + 1]));
     if (std::strcmp(argv[i], "--events") == 0) events = std::stol(argv[i + 1]);
   }
-  const char* mode = fast ? " --fast" : "";
+  const char* mode = away ? " --away" : fast ? " --fast" : "";
   std::printf("soak: seed %u, %ld events%s (replay with --seed %u --events %ld%s)\n", seed, events,
               mode, seed, events, mode);
   std::fflush(stdout);
-  Soak soak(seed, fast);
+  Soak soak(seed, fast, away);
   soak.run(events);
   std::printf("soak: %ld passed, 0 failed\n", events);
   return 0;
