@@ -33,11 +33,6 @@ constexpr int kPollIntervalMs = 50;
 const QColor kCopperText(128, 0, 0);
 const QColor kAluminumText(0, 0, 192);
 
-// Screen readers say the role and the choice in force, from the button's name.
-void SetCaption(QPushButton* button, const QString& caption) {
-  ShowCaption(*button, caption);
-}
-
 }  // namespace
 
 AmpacityWindow::AmpacityWindow(QWidget* parent) : QWidget(parent) {
@@ -74,7 +69,7 @@ void AmpacityWindow::makeControls() {
     button->setObjectName(QLatin1String(name));
     SetSpokenRole(*button, Translated(role));
     button->setAutoDefault(false);
-    SetCaption(button, caption);
+    ShowCaption(*button, caption);
     connect(button, &QPushButton::clicked, this, click);
     return button;
   };
@@ -167,22 +162,13 @@ void AmpacityWindow::TiCom2() {
   // Twenty ticks a second mostly find the same inputs; the label is read and the text made
   // anew only when one of them changed. A row of the same list has the same label.
   const int row = ComAM->currentIndex();
-  if (row == display_.row && ampacityList_ == display_.ampacityList &&
-      state_.AmbFactor == display_.ambFactor && state_.NoOfWFactor == display_.noOfWFactor) {
-    CorectAmpacity->showText(display_.text);
-    return;
-  }
-  const QString label = row >= 0 ? ComAM->currentText() : QString();
-  display_.row = row;
-  display_.ampacityList = ampacityList_;
-  if (label != display_.label || state_.AmbFactor != display_.ambFactor ||
-      state_.NoOfWFactor != display_.noOfWFactor) {
+  if (row != display_.row || ampacityList_ != display_.ampacityList ||
+      state_.AmbFactor != display_.ambFactor || state_.NoOfWFactor != display_.noOfWFactor) {
+    const QString label = row >= 0 ? ComAM->currentText() : QString();
     state_.CorectAmp = CorrectedAmpacity(label.toStdString(), state_.AmbFactor, state_.NoOfWFactor);
-    display_.label = label;
-    display_.ambFactor = state_.AmbFactor;
-    display_.noOfWFactor = state_.NoOfWFactor;
-    display_.text = ToQString(CorrectedAmpacityText(state_.CorectAmp, state_.AmbFactor,
-                                                    state_.NoOfWFactor, DecimalSeparator()));
+    display_ = {row, ampacityList_, state_.AmbFactor, state_.NoOfWFactor,
+                ToQString(CorrectedAmpacityText(state_.CorectAmp, state_.AmbFactor,
+                                                state_.NoOfWFactor, DecimalSeparator()))};
   }
   CorectAmpacity->showText(display_.text);
 }
@@ -242,7 +228,7 @@ void AmpacityWindow::Timer2_Timer() {
 void AmpacityWindow::MaterCmnd_Click() {
   finishPendingCopyAndStopTimers();
   state_ = ToggleMaterial(std::move(state_));
-  SetCaption(MaterCmnd, Translated(MaterialCaption(state_.MaterCode)));
+  ShowCaption(*MaterCmnd, Translated(MaterialCaption(state_.MaterCode)));
   if (state_.MaterCode == Material::Aluminum) {
     setListTextColour(kAluminumText);
     ComWS->removeItem(0);
@@ -258,8 +244,8 @@ void AmpacityWindow::MaterCmnd_Click() {
 void AmpacityWindow::CondCmnd_Click() {
   finishPendingCopyAndStopTimers();
   state_ = ToggleInstallation(std::move(state_));
-  SetCaption(CondCmnd, Translated(InstallationCaption(state_.CondCode)));
-  SetCaption(NoOfWCmd, Translated(ConductorSteps(state_.CondCode).front().Caption));
+  ShowCaption(*CondCmnd, Translated(InstallationCaption(state_.CondCode)));
+  ShowCaption(*NoOfWCmd, Translated(ConductorSteps(state_.CondCode).front().Caption));
   TiCom1();
   TiCom3();
   focusSizeList();
@@ -268,8 +254,8 @@ void AmpacityWindow::CondCmnd_Click() {
 void AmpacityWindow::TempCmnd_Click() {
   finishPendingCopyAndStopTimers();
   state_ = CycleInsulation(std::move(state_));
-  SetCaption(TempCmnd, Translated(InsulationCaption(state_.TempCode)));
-  SetCaption(AmbCmnd, Translated(AmbientSteps(state_.TempCode).front().Caption));
+  ShowCaption(*TempCmnd, Translated(InsulationCaption(state_.TempCode)));
+  ShowCaption(*AmbCmnd, Translated(AmbientSteps(state_.TempCode).front().Caption));
   TiCom1();
   focusSizeList();
 }
@@ -287,7 +273,7 @@ void AmpacityWindow::NoOfWCmd_Click() {
 void AmpacityWindow::takeCorrectionStep(QPushButton* button, double& factor,
                                         const CorrectionStep& step) {
   factor = step.Factor;
-  SetCaption(button, Translated(step.Caption));
+  ShowCaption(*button, Translated(step.Caption));
   CorectAmpacity->setVisible(ShowsCorrectedAmpacity(state_.AmbFactor, state_.NoOfWFactor));
   TiCom3();
   focusSizeList();

@@ -104,7 +104,6 @@ class AmpacityWindow : public QWidget {
   struct DisplayInputs {
     int row = -2;
     int ampacityList = -1;
-    QString label;
     double ambFactor = -1;
     double noOfWFactor = -1;
     QString text;
