@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <QWheelEvent>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -47,7 +46,6 @@ const CorrectionStep* StepWithFactor(StepList steps, double factor) {
 class Soak {
  public:
   Soak(unsigned seed, bool fast, bool away) : random_(seed), fast_(fast || away), away_(away) {
-    other_.resize(100, 100);
     tick();
     check(true);
     chosenRow_ = ui_.ComWS->currentIndex();
@@ -130,7 +128,7 @@ class Soak {
     } else if (roll < 30) {
       lastRoll_ = roll;
       QComboBox* list = pick(2) ? ui_.ComWS : ui_.ComAM;
-      wheel(list, pick(2) ? -120 : 120);
+      ui_.wheel(list, pick(2) ? -120 : 120);
       chosenRow_ = list->currentIndex();
       pointerOver_ = true;
     } else {
@@ -142,26 +140,15 @@ class Soak {
 
   // The pointer goes, and another window takes the keyboard.
   void leave() {
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(ui_.window.get(), &leave);
-    other_.show();
-    other_.activateWindow();
-    if (!QTest::qWaitForWindowActive(&other_)) fail("the other window did not become active");
+    ui_.pointer(QEvent::Leave);
+    if (!ui_.deactivate()) fail("the other window did not become active");
     left_ = true;
     pointerOver_ = false;
   }
 
   void comeBack() {
-    ui_.window->activateWindow();
-    if (!QTest::qWaitForWindowActive(ui_.window.get())) fail("the window did not come back");
+    if (!ui_.activate()) fail("the window did not come back");
     left_ = false;
-  }
-
-  void wheel(QComboBox* list, int delta) {
-    const QPointF at = list->rect().center();
-    QWheelEvent event(at, list->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(list, &event);
   }
 
   void choose(QComboBox* list) {
@@ -177,7 +164,7 @@ class Soak {
   // The leading list holds the user's last choice at every moment, and after a tick both
   // lists and the state do.
   void checkNoChoiceLost(bool afterTick) {
-    if (asleep()) {
+    if (ui_.asleep()) {
       // The pending copy was made before the poll went to sleep.
       if (ui_.ComWS->currentIndex() != chosenRow_ || ui_.ComAM->currentIndex() != chosenRow_ ||
           state().WSIndex != chosenRow_) {
@@ -233,9 +220,7 @@ class Soak {
     if (QApplication::activeModalWidget()) fail("a modal window stayed open");
     // No window manager hands activation back here; a user's next click would.
     if (fast_) {
-      ui_.window->activateWindow();
-      if (!QTest::qWaitForWindowActive(ui_.window.get()))
-        fail("the window did not become active again");
+      if (!ui_.activate()) fail("the window did not become active again");
     }
   }
 
@@ -256,7 +241,7 @@ class Soak {
       fail("the caption names another table");
     if (ui_.Timer1->isActive() && ui_.Timer2->isActive()) fail("both timers run");
     const bool unreachable = left_ && !pointerOver_;
-    if (asleep() != unreachable) {
+    if (ui_.asleep() != unreachable) {
       fail(unreachable ? "the poll runs while no input can reach the window"
                        : "no timer runs while input can reach the window");
     }
@@ -311,14 +296,11 @@ class Soak {
 
   WindowFixture ui_;
   std::mt19937 random_;
-  bool asleep() const { return !ui_.Timer1->isActive() && !ui_.Timer2->isActive(); }
-
   bool fast_ = false;
   bool away_ = false;
   // Another window has the keyboard; the pointer is over this one.
   bool left_ = false;
   bool pointerOver_ = false;
-  QWidget other_;
   int chosenRow_ = 0;
   long event_ = 0;
   int lastRoll_ = -1;

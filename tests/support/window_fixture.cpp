@@ -1,6 +1,7 @@
 #include "tests/support/window_fixture.h"
 
 #include <QCoreApplication>
+#include <QWheelEvent>
 
 WindowFixture::WindowFixture(bool show) : window(new ampacity::AmpacityWindow) {
   auto find = [this](auto*& control, const char* name) {
@@ -27,11 +28,34 @@ WindowFixture::WindowFixture(bool show) : window(new ampacity::AmpacityWindow) {
       if (Timer1->isActive() && Timer2->isActive()) bothTimersRan = true;
     });
   }
+  other.resize(100, 100);
   if (show) {
     window->show();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window.get())) qFatal("the window did not become active");
+    if (!activate()) qFatal("the window did not become active");
   }
+}
+
+bool WindowFixture::activate() {
+  window->activateWindow();
+  return QTest::qWaitForWindowActive(window.get());
+}
+
+bool WindowFixture::deactivate() {
+  other.show();
+  other.activateWindow();
+  return QTest::qWaitForWindowActive(&other) && !window->isActiveWindow();
+}
+
+void WindowFixture::pointer(QEvent::Type enterOrLeave) {
+  QEvent event(enterOrLeave);
+  QApplication::sendEvent(window.get(), &event);
+}
+
+void WindowFixture::wheel(QWidget* over, int delta) {
+  const QPointF at = over->rect().center();
+  QWheelEvent event(at, over->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(over, &event);
 }
 
 bool WindowFixture::tick() {

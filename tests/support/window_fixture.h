@@ -33,6 +33,8 @@ struct WindowFixture {
   QTimer* Timer2 = nullptr;
   int ticks = 0;
   bool bothTimersRan = false;
+  // The window that takes the keyboard away.
+  QWidget other;
 
   // Builds the window; show = false leaves it as the load sequence left it.
   explicit WindowFixture(bool show = true);
@@ -42,6 +44,15 @@ struct WindowFixture {
   bool tick();
 
   bool exactlyOneTimerRuns() const { return Timer1->isActive() != Timer2->isActive(); }
+  bool asleep() const { return !Timer1->isActive() && !Timer2->isActive(); }
+
+  // The desktop's moves: the window gets the keyboard, or another window takes it; the
+  // pointer comes or goes; the wheel turns over a control. False when the desktop did not
+  // follow.
+  bool activate();
+  bool deactivate();
+  void pointer(QEvent::Type enterOrLeave);
+  void wheel(QWidget* over, int delta);
 
   QString display() const { return CorectAmpacity->text(); }
 

@@ -43,8 +43,7 @@ class WindowDialogsTest : public QObject {
     QCOMPARE(text, ampacity::AboutText());
     QCOMPARE(ui.window->focusWidget(), ui.ComWS);
     // Without a window manager nothing hands activation back; do it as one would.
-    ui.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(ui.window.get()));
+    QVERIFY(ui.activate());
     QCOMPARE(QApplication::focusWidget(), ui.ComWS);
     QVERIFY(ui.Timer1->isActive());
     QVERIFY(!ui.Timer2->isActive());

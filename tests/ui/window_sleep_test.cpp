@@ -1,6 +1,5 @@
 // The poll sleeps while no input can reach the window, and wakes with the list that led.
 #include <QTest>
-#include <QWheelEvent>
 
 #include "tests/support/modal_answer.h"
 #include "tests/support/window_fixture.h"
@@ -9,40 +8,13 @@ namespace {
 
 // The window as a user leaves it: behind another window, or with the pointer over it.
 struct SleepFixture : WindowFixture {
-  QWidget other;
-
-  SleepFixture() { other.resize(100, 100); }
-
   // The offscreen platform puts the pointer over the window as it shows it.
   bool leaveBehind() {
     pointer(QEvent::Leave);
     return deactivate();
   }
 
-  bool deactivate() {
-    other.show();
-    other.activateWindow();
-    return QTest::qWaitForWindowActive(&other) && !window->isActiveWindow();
-  }
-
-  bool activate() {
-    window->activateWindow();
-    return QTest::qWaitForWindowActive(window.get());
-  }
-
-  void pointer(QEvent::Type enterOrLeave) {
-    QEvent event(enterOrLeave);
-    QApplication::sendEvent(window.get(), &event);
-  }
-
-  void wheelDown(QWidget* over) {
-    const QPointF at = over->rect().center();
-    QWheelEvent wheel(at, over->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(over, &wheel);
-  }
-
-  bool asleep() const { return !Timer1->isActive() && !Timer2->isActive(); }
+  void wheelDown(QWidget* over) { wheel(over, -120); }
 
   bool listsAgree() const {
     return ComWS->currentIndex() == ComAM->currentIndex() &&
