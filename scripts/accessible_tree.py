@@ -38,6 +38,17 @@ def find_application(name):
     return None
 
 
+def wait_until_active(app):
+    """The window manager activates the window in its own time; a loaded machine is slow."""
+    deadline = time.monotonic() + WAIT_S
+    while time.monotonic() < deadline:
+        for window in app:
+            if window is not None and window.getState().contains(pyatspi.STATE_ACTIVE):
+                return True
+        time.sleep(0.2)
+    return False
+
+
 def value_of(obj):
     """The value as a screen reader reads it: the text, else the numeric value."""
     parts = []
@@ -104,6 +115,8 @@ def main():
     if app is None:
         print("accessible_tree: %s did not appear on the accessibility bus" % sys.argv[1])
         return 1
+    if not wait_until_active(app):
+        print("accessible_tree: no window of %s became active" % sys.argv[1])
     time.sleep(SETTLE_S)
     print("== at start")
     for window in app:
