@@ -50,7 +50,7 @@ NoOfWStep NextNoOfWStep(Installation condCode, double noOfWFactor);
 std::optional<std::string_view> AppliedTablesCaption(Installation condCode, double ambFactor,
                                                      double noOfWFactor);
 
-// Whether the corrected value is worth showing after a correction step.
+// Whether the corrected value is worth showing: after every button that changes a factor.
 bool ShowsCorrectedAmpacity(double ambFactor, double noOfWFactor);
 
 }  // namespace ampacity

@@ -239,6 +239,7 @@ void AmpacityWindow::MaterCmnd_Click() {
   ComWS->setCurrentIndex(state_.WSIndex);
   TiCom1();
   focusSizeList();
+  showNewValue();
 }
 
 void AmpacityWindow::CondCmnd_Click() {
@@ -247,8 +248,9 @@ void AmpacityWindow::CondCmnd_Click() {
   ShowCaption(*CondCmnd, Translated(InstallationCaption(state_.CondCode)));
   ShowCaption(*NoOfWCmd, Translated(ConductorSteps(state_.CondCode).front().Caption));
   TiCom1();
-  TiCom3();
+  showCorrectionStatus();
   focusSizeList();
+  showNewValue();
 }
 
 void AmpacityWindow::TempCmnd_Click() {
@@ -257,7 +259,9 @@ void AmpacityWindow::TempCmnd_Click() {
   ShowCaption(*TempCmnd, Translated(InsulationCaption(state_.TempCode)));
   ShowCaption(*AmbCmnd, Translated(AmbientSteps(state_.TempCode).front().Caption));
   TiCom1();
+  showCorrectionStatus();
   focusSizeList();
+  showNewValue();
 }
 
 void AmpacityWindow::AmbCmnd_Click() {
@@ -274,9 +278,23 @@ void AmpacityWindow::takeCorrectionStep(QPushButton* button, double& factor,
                                         const CorrectionStep& step) {
   factor = step.Factor;
   ShowCaption(*button, Translated(step.Caption));
+  showCorrectionStatus();
+  focusSizeList();
+  showNewValue();
+}
+
+// Every button that changes a factor ends here, the installation and insulation buttons too
+// (they reset one): no caption names a table that is not applied, and the display is not
+// left up with both factors at 1.
+void AmpacityWindow::showCorrectionStatus() {
   CorectAmpacity->setVisible(ShowsCorrectedAmpacity(state_.AmbFactor, state_.NoOfWFactor));
   TiCom3();
-  focusSizeList();
+}
+
+// The click changed a factor, the column or the row: the tick that would bring the display
+// up to date runs now, so the repaint after the click never shows the state before it.
+void AmpacityWindow::showNewValue() {
+  finishPendingCopy();
 }
 
 void AmpacityWindow::AboutCmd_Click() {

@@ -7,7 +7,9 @@
 //   on the one CalcState), then redraws through the window procedures: TiCom1 rebuilds the
 //   ampacity list and the caption, TiCom3 names the applied tables. The handlers that change
 //   a list or a code (material, installation, insulation) stop both timers first; every
-//   button but Exit ends by focusing the size list, which hands it the lead.
+//   button but Exit ends by focusing the size list, which hands it the lead, and every
+//   condition button then runs the pending tick at once, so the display never shows a value
+//   of the state before the click.
 // - The poll: exactly one 50 ms timer runs. Timer1 while the size list leads, Timer2 while
 //   the ampacity list does; the list that last got focus leads. Each tick copies the lead's
 //   selected row to the other list and runs TiCom2, which recomputes the display text.
@@ -93,6 +95,11 @@ class AmpacityWindow : public QWidget {
   void resumePoll();
   // The ambient and conductor-count buttons: take the step, show or hide the display.
   void takeCorrectionStep(QPushButton* button, double& factor, const CorrectionStep& step);
+  // The display shown exactly while a factor below 1 is in force, and Frame2 naming the
+  // tables applied.
+  void showCorrectionStatus();
+  // Brings the lists into step and the display text up to date before the next repaint.
+  void showNewValue();
   void focusSizeList();
   void setListTextColour(const QColor& colour);
   void applyFieldColours();

@@ -20,6 +20,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -53,9 +54,11 @@ class Soak {
 
   void run(long events) {
     for (event_ = 1; event_ <= events; ++event_) {
+      clicked_ = false;
       const bool ticked = away_ ? actComingAndGoing() : fast_ ? actQuickly() : act();
-      check(ticked);
-      if (fast_) checkNoChoiceLost(ticked);
+      // A condition button brings the lists and the display up to date as a tick would.
+      check(ticked || clicked_);
+      if (fast_) checkNoChoiceLost(ticked || clicked_);
     }
   }
 
@@ -188,18 +191,16 @@ class Soak {
     return nullptr;
   }
 
-  // A click on a condition button, and what it leads the soak to expect of the display's
-  // visibility and of the applied-tables caption.
+  // A click on a condition button, and what it leads the soak to expect: the display shown
+  // exactly while a factor below 1 is in force, Frame2 naming the tables applied (after every
+  // button but the material one, which changes no factor), and the display's text the new
+  // state's own at once.
   void clickCondition(QPushButton* button) {
     click(button);
-    const bool step = button == ui_.AmbCmnd || button == ui_.NoOfWCmd;
-    if (step) displayShown_ = ShowsCorrectedAmpacity(state().AmbFactor, state().NoOfWFactor);
-    if (step || button == ui_.CondCmnd) expectAppliedTables();
-  }
-
-  // Only these buttons name the applied tables; the others leave the caption as it was.
-  void expectAppliedTables() {
+    clicked_ = true;
     const CalcState& s = state();
+    displayShown_ = ShowsCorrectedAmpacity(s.AmbFactor, s.NoOfWFactor);
+    if (button == ui_.MaterCmnd) return;
     if (const auto caption = AppliedTablesCaption(s.CondCode, s.AmbFactor, s.NoOfWFactor)) {
       appliedTables_ = ToQString(*caption);
     }
@@ -305,8 +306,18 @@ class Soak {
   long event_ = 0;
   int lastRoll_ = -1;
   bool displayShown_ = false;
+  bool clicked_ = false;
   QString appliedTables_ = QStringLiteral("Correction factors");
 };
+
+// The most the process has held in memory since it started, from the kernel's count.
+long PeakResidentKb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+  }
+  return -1;
+}
 
 }  // namespace
 
@@ -335,6 +346,6 @@ int main(int argc, char* argv[]) {
   std::fflush(stdout);
   Soak soak(seed, fast, away);
   soak.run(events);
-  std::printf("soak: %ld passed, 0 failed\n", events);
+  std::printf("soak: %ld passed, 0 failed; peak RSS %ld kB\n", events, PeakResidentKb());
   return 0;
 }

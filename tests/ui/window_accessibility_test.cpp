@@ -212,9 +212,9 @@ class WindowAccessibilityTest : public QObject {
     QAccessibleTextInterface* text = display->textInterface();
     QCOMPARE(text->text(0, text->characterCount()), ui.display());
 
-    // A click changes the factor; the next tick writes the new text and announces it.
-    QTest::mouseClick(ui.AmbCmnd, Qt::LeftButton);
+    // A click changes the factor and writes the new text at once, announced once.
     heard.clear();
+    QTest::mouseClick(ui.AmbCmnd, Qt::LeftButton);
     QVERIFY(ui.tick());
     const QString corrected = ToQString("=12.3 A  (I \u00D7 0.82 \u00D7 1)");
     QCOMPARE(ui.display(), corrected);

@@ -5,6 +5,7 @@
 
 #include "core/ampacity_tables.h"
 #include "core/codes.h"
+#include "core/corrected_ampacity.h"
 #include "tests/support/window_fixture.h"
 #include "ui/interface_language.h"
 
@@ -99,27 +100,21 @@ class WindowBehaviourTest : public QObject {
     QCOMPARE(ui.window->state().CorectAmp, 57.4);
   }
 
-  // The chain of clicks from start-up, including the handlers that leave a stale group-box
-  // caption and the display's visibility as they were.
+  // The chain of clicks from start-up: what each button names, and the display's new text
+  // and the ampacity row right after each click, before any tick.
   void conditionButtonsInSequence() {
     WindowFixture ui;
     QTest::mouseClick(ui.AmbCmnd, Qt::LeftButton);
-    QVERIFY(ui.tick());
     QCOMPARE(ui.display(), ToQString("=12.3 A  (I \u00D7 0.82 \u00D7 1)"));
 
     QTest::mouseClick(ui.NoOfWCmd, Qt::LeftButton);
     QCOMPARE(ui.NoOfWCmd->text(), ToQString("Wires\u00A0# 4-6"));
-    QCOMPARE(ui.Frame2->title(), QStringLiteral("Tables 5A and 5C applied"));
-    QVERIFY(ui.tick());
     QCOMPARE(ui.display(), ToQString("=9.84 A  (I \u00D7 0.82 \u00D7 0.8)"));
 
     QTest::mouseClick(ui.CondCmnd, Qt::LeftButton);
     QCOMPARE(ui.CondCmnd->text(), QStringLiteral("Free Air"));
     QCOMPARE(ui.NoOfWCmd->text(), QStringLiteral("1 Wire"));
     QCOMPARE(ui.window->windowTitle(), QStringLiteral("CEC Ampacity Table 1"));
-    QCOMPARE(ui.Frame2->title(), QStringLiteral("Table 5A applied"));
-    QCOMPARE(ui.ComAM->currentIndex(), -1);  // rebuilt; the next tick selects the row
-    QVERIFY(ui.tick());
     QCOMPARE(ui.ComAM->currentText(), QStringLiteral("     20 A"));
     QCOMPARE(ui.display(), ToQString("=16.4 A  (I \u00D7 0.82 \u00D7 1)"));
 
@@ -129,20 +124,124 @@ class WindowBehaviourTest : public QObject {
     QCOMPARE(ui.window->windowTitle(), QStringLiteral("CEC Ampacity Table 1"));
     QCOMPARE(ui.entries(ui.ComAM),
              ColumnLabels(Material::Copper, Installation::FreeAir, Insulation::Rated75));
-    QCOMPARE(ui.Frame2->title(), QStringLiteral("Table 5A applied"));
-    QVERIFY(ui.CorectAmpacity->isVisible());
-    QVERIFY(ui.tick());
     QCOMPARE(ui.ComAM->currentText(), QStringLiteral("    20 A"));
     QCOMPARE(ui.display(), ToQString("=20 A  (I \u00D7 1 \u00D7 1)"));
 
-    // The installation button resets the conductor factor but not the display's visibility.
     QTest::mouseClick(ui.NoOfWCmd, Qt::LeftButton);
     QCOMPARE(ui.NoOfWCmd->text(), QStringLiteral("2 Wires"));
-    QCOMPARE(ui.Frame2->title(), QStringLiteral("Table 5B applied"));
-    QTest::mouseClick(ui.CondCmnd, Qt::LeftButton);
-    QCOMPARE(ui.Frame2->title(), QStringLiteral("Correction Factors"));
-    QVERIFY(ui.CorectAmpacity->isVisible());
+    QVERIFY(ui.tick());
+    QCOMPARE(ui.ComAM->currentText(), QStringLiteral("    20 A"));
     QVERIFY(!ui.bothTimersRan);
+  }
+
+  // What the correction side shows after clicks from start-up, at once: Frame2's caption,
+  // the display's visibility and its text. The rows named "mended" are where the
+  // installation and insulation buttons used to leave a caption naming a table no longer
+  // applied, or the display up with both factors at 1.
+  void correctionSideTellsTheTruth_data() {
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("frame2");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("text");
+    const QString times = QString(QChar(0x00D7));
+    auto text = [&](const char* amps, const char* amb, const char* wires) {
+      return QStringLiteral("=%1 A  (I %2 %3 %2 %4)").arg(amps, times, amb, wires);
+    };
+    QTest::newRow("ambient 40 \u00B0C")
+        << QStringList{"AmbCmnd"} << "Table 5A applied" << true << text("12.3", "0.82", "1");
+    QTest::newRow("ambient 40 \u00B0C, wires 4-6")
+        << QStringList{"AmbCmnd", "NoOfWCmd"} << "Tables 5A and 5C applied" << true
+        << text("9.84", "0.82", "0.8");
+    QTest::newRow("ambient 40 \u00B0C, wires 4-6, free air: the ambient stays")
+        << QStringList{"AmbCmnd", "NoOfWCmd", "CondCmnd"} << "Table 5A applied" << true
+        << text("16.4", "0.82", "1");
+    QTest::newRow("wires 4-6, insulation 75 \u00B0C: the conductors stay")
+        << QStringList{"NoOfWCmd", "TempCmnd"} << "Table 5C applied" << true
+        << text("12", "1", "0.8");
+    QTest::newRow("mended: ambient 40 \u00B0C, insulation: no table, display hidden")
+        << QStringList{"AmbCmnd", "TempCmnd"} << "Correction Factors" << false
+        << text("15", "1", "1");
+    QTest::newRow("mended: ambient 40 \u00B0C, wires 4-6, insulation: only Table 5C")
+        << QStringList{"AmbCmnd", "NoOfWCmd", "TempCmnd"} << "Table 5C applied" << true
+        << text("12", "1", "0.8");
+    QTest::newRow("mended: ambient, wires, free air, insulation: no table, display hidden")
+        << QStringList{"AmbCmnd", "NoOfWCmd", "CondCmnd", "TempCmnd"} << "Correction Factors"
+        << false << text("20", "1", "1");
+    QTest::newRow("mended: wires 4-6, free air: display hidden")
+        << QStringList{"NoOfWCmd", "CondCmnd"} << "Correction Factors" << false
+        << text("20", "1", "1");
+    QTest::newRow("mended: free air, 2 wires, raceway: display hidden")
+        << QStringList{"CondCmnd", "NoOfWCmd", "CondCmnd"} << "Correction Factors" << false
+        << text("15", "1", "1");
+    QTest::newRow("mended: insulation at start-up names no table")
+        << QStringList{"TempCmnd"} << "Correction Factors" << false << text("15", "1", "1");
+  }
+
+  void correctionSideTellsTheTruth() {
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, frame2);
+    QFETCH(bool, shown);
+    QFETCH(QString, text);
+    WindowFixture ui;
+    QVERIFY(ui.tick());
+    const int ticksBefore = ui.ticks;
+    for (const QString& name : clicks) {
+      QTest::mouseClick(ui.window->findChild<QPushButton*>(name), Qt::LeftButton);
+    }
+    QCOMPARE(ui.ticks, ticksBefore);
+    QCOMPARE(ui.Frame2->title(), frame2);
+    QCOMPARE(ui.CorectAmpacity->isVisible(), shown);
+    QCOMPARE(ui.display(), text);
+    QCOMPARE(ui.ComAM->currentIndex(), ui.ComWS->currentIndex());
+    // The next tick finds nothing to change.
+    QVERIFY(ui.tick());
+    QCOMPARE(ui.display(), text);
+  }
+
+  // Every paint of the display after a click shows the state the click made, never the one
+  // before it, with the poll's timers running as in use.
+  void noPaintShowsAStaleValue_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("ambient: a factor") << "AmbCmnd";
+    QTest::newRow("conductors: a factor") << "NoOfWCmd";
+    QTest::newRow("material: the column and the row") << "MaterCmnd";
+    QTest::newRow("installation: the column and a factor") << "CondCmnd";
+    QTest::newRow("insulation: the column and a factor") << "TempCmnd";
+  }
+
+  void noPaintShowsAStaleValue() {
+    QFETCH(QString, button);
+    WindowFixture ui;
+    ui.ComWS->setCurrentIndex(12);  // 4/0 AWG
+    // Both factors below 1, so the display stays shown whatever one click resets.
+    QTest::mouseClick(ui.AmbCmnd, Qt::LeftButton);
+    QTest::mouseClick(ui.NoOfWCmd, Qt::LeftButton);
+    QVERIFY(ui.tick());
+    QVERIFY(QTest::qWaitForWindowExposed(ui.window.get()));
+
+    struct PaintedTexts : QObject {
+      QLineEdit* display = nullptr;
+      QStringList texts;
+      bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) texts << display->text();
+        return false;
+      }
+    } painted;
+    painted.display = ui.CorectAmpacity;
+    ui.CorectAmpacity->installEventFilter(&painted);
+    const QString before = ui.display();
+    QTest::mouseClick(ui.window->findChild<QPushButton*>(button), Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    const ampacity::CalcState& s = ui.window->state();
+    const auto label = ampacity::AmpacityLabels(
+        *ampacity::LookupColumn(s.MaterCode, s.CondCode, s.TempCode))[ui.ComWS->currentIndex()];
+    const double amp = ampacity::CorrectedAmpacity(label, s.AmbFactor, s.NoOfWFactor);
+    const QString expected =
+        ToQString(ampacity::CorrectedAmpacityText(amp, s.AmbFactor, s.NoOfWFactor));
+    QVERIFY(expected != before);
+    QVERIFY(!painted.texts.isEmpty());
+    for (const QString& text : painted.texts) QCOMPARE(text, expected);
   }
 
   void conductorButtonCyclesAndHidesTheDisplayAtOne() {
@@ -238,13 +337,13 @@ class WindowBehaviourTest : public QObject {
     QVERIFY(!ui.bothTimersRan);
   }
 
-  // Focusing the ampacity list before the tick that refills its selection keeps the size.
+  // Focusing the ampacity list right after a rebuild, before any tick, keeps the size.
   void ampacityListFocusedRightAfterARebuildKeepsTheSize() {
     WindowFixture ui;
     ui.ComWS->setCurrentIndex(5);  // 4 AWG
     QVERIFY(ui.tick());
     QTest::mouseClick(ui.TempCmnd, Qt::LeftButton);  // rebuilds the ampacity list
-    QCOMPARE(ui.ComAM->currentIndex(), -1);
+    QCOMPARE(ui.ComAM->currentIndex(), 5);
     ui.ComAM->setFocus(Qt::TabFocusReason);
     QVERIFY(ui.Timer2->isActive());
     QVERIFY(ui.tick());
