@@ -18,6 +18,7 @@
 #include "ui/covered_focus.h"
 #include "ui/display_field.h"
 #include "ui/field_colours.h"
+#include "ui/field_list.h"
 #include "ui/interface_language.h"
 #include "ui/layout.h"
 #include "ui/poll_sleep.h"
@@ -90,17 +91,18 @@ void AmpacityWindow::makeControls() {
   AboutCmd = makeButton(Frame2, "AboutCmd", Translated("A b o u t"), "About",
                         &AmpacityWindow::AboutCmd_Click);
 
-  ComWS = new QComboBox(this);
+  ComWS = new FieldList(this);
   ComWS->setObjectName(QStringLiteral("ComWS"));
   ComWS->setAccessibleName(Translated("Conductor size"));
-  ComAM = new QComboBox(this);
+  ComAM = new FieldList(this);
   ComAM->setObjectName(QStringLiteral("ComAM"));
   ComAM->setAccessibleName(Translated("Allowable ampacity"));
-  for (QComboBox* list : {ComWS, ComAM}) {
+  for (FieldList* list : {ComWS, ComAM}) {
     list->setMaxVisibleItems(kCopperSizeCount);
     list->installEventFilter(this);
     SpeakAsList(*list);
     TypeAhead::Install(*list);
+    list->whenFirstOpened([this](QAbstractItemView& view) { colourOpenList(view); });
   }
 
   // Created last so that, while shown, it covers the About button.
@@ -355,15 +357,23 @@ void AmpacityWindow::setListTextColour(const QColor& colour) {
   applyFieldColours();
 }
 
+QColor AmpacityWindow::fieldBackground() const {
+  return FieldBackground(palette(), kCopperText, kAluminumText);
+}
+
 void AmpacityWindow::applyFieldColours() {
   const QPalette desktop = palette();
-  const QColor background = FieldBackground(desktop, kCopperText, kAluminumText);
+  const QColor background = fieldBackground();
   ColourField(*CorectAmpacity, desktop, background, listText_);
-  // The open list is a window of its own and does not inherit the field's colours.
-  for (QComboBox* list : {ComWS, ComAM}) {
+  for (FieldList* list : {ComWS, ComAM}) {
     ColourField(*list, desktop, background, listText_);
-    ColourField(*list->view(), desktop, background, listText_);
+    if (QAbstractItemView* view = list->openedView()) colourOpenList(*view);
   }
+}
+
+// The open list is a window of its own and does not inherit the field's colours.
+void AmpacityWindow::colourOpenList(QAbstractItemView& view) {
+  ColourField(view, palette(), fieldBackground(), listText_);
 }
 
 void AmpacityWindow::changeEvent(QEvent* event) {

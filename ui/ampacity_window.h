@@ -27,7 +27,7 @@
 #include "core/calc_state.h"
 #include "core/correction_factors.h"
 
-class QComboBox;
+class QAbstractItemView;
 class QGroupBox;
 class QPushButton;
 class QTimer;
@@ -35,6 +35,7 @@ class QTimer;
 namespace ampacity {
 
 class DisplayField;
+class FieldList;
 class PollSleep;
 
 // Owns the calculator state; every handler calls the core and redraws.
@@ -103,6 +104,8 @@ class AmpacityWindow : public QWidget {
   void focusSizeList();
   void setListTextColour(const QColor& colour);
   void applyFieldColours();
+  void colourOpenList(QAbstractItemView& view);
+  QColor fieldBackground() const;
 
   CalcState state_;
   QColor listText_;
@@ -128,8 +131,8 @@ class AmpacityWindow : public QWidget {
   QPushButton* NoOfWCmd = nullptr;
   QPushButton* ExitCmd = nullptr;
   QPushButton* AboutCmd = nullptr;
-  QComboBox* ComWS = nullptr;
-  QComboBox* ComAM = nullptr;
+  FieldList* ComWS = nullptr;
+  FieldList* ComAM = nullptr;
   DisplayField* CorectAmpacity = nullptr;
   QTimer* Timer1 = nullptr;
   QTimer* Timer2 = nullptr;

@@ -2,39 +2,45 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QComboBox>
 #include <QKeyEvent>
+
+#include "ui/field_list.h"
 
 namespace ampacity {
 namespace {
 
-// A key that types a character into the search: no shortcut, no blank (Space opens the list).
-QString TypedCharacters(const QKeyEvent& key) {
+// A key that types a character into the search: no shortcut, and a blank only within a search.
+QString TypedCharacters(const QKeyEvent& key, bool searching) {
   if (key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) return QString();
   const QString text = key.text();
-  if (text.isEmpty() || !text.at(0).isPrint() || text.at(0).isSpace()) return QString();
+  if (text.isEmpty() || !text.at(0).isPrint()) return QString();
+  if (text.at(0).isSpace() && !searching) return QString();
   return text;
 }
 
 }  // namespace
 
-void TypeAhead::Install(QComboBox& list) {
+void TypeAhead::Install(FieldList& list) {
   auto* search = new TypeAhead(list);
   list.installEventFilter(search);
   // The open list takes the keys while it is shown.
-  list.view()->installEventFilter(search);
+  list.whenFirstOpened([search](QAbstractItemView& view) { view.installEventFilter(search); });
 }
 
-TypeAhead::TypeAhead(QComboBox& list) : QObject(&list), list_(list) {}
+TypeAhead::TypeAhead(FieldList& list) : QObject(&list), list_(list) {}
+
+bool TypeAhead::searching() const {
+  return !typed_.isEmpty() && sinceLastKey_.isValid() &&
+         sinceLastKey_.elapsed() <= QApplication::keyboardInputInterval();
+}
 
 bool TypeAhead::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
-  const QString typed = TypedCharacters(*static_cast<QKeyEvent*>(event));
+  const bool searching = this->searching();
+  const QString typed = TypedCharacters(*static_cast<QKeyEvent*>(event), searching);
   if (typed.isEmpty()) return false;
 
-  if (!sinceLastKey_.isValid() || sinceLastKey_.elapsed() > QApplication::keyboardInputInterval()) {
-    typed_.clear();
-  }
+  if (!searching) typed_.clear();
   sinceLastKey_.start();
   typed_ += typed;
   int row = firstEntryStartingWith(typed_);
@@ -42,7 +48,12 @@ bool TypeAhead::eventFilter(QObject* watched, QEvent* event) {
     typed_ = typed;
     row = firstEntryStartingWith(typed_);
   }
-  if (row >= 0) choose(row, watched == list_.view());
+  if (row >= 0) {
+    // Asking for the view would make it; only the open list watches besides the list itself.
+    choose(row, watched != &list_);
+  } else {
+    typed_.clear();
+  }
   // Qt's own search, from the start of the label, would find nothing better.
   return true;
 }

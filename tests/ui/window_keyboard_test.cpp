@@ -80,6 +80,13 @@ class WindowKeyboardTest : public QObject {
         {"ComAM", "11", 8},     // 110 A
         {"ComAM", "56", 24},    // 560 A
         {"ComAM", "1", 0},      // 15 A
+        {"ComWS", "1 ", 8},     // 1 AWG: a blank within a search is typed
+        {"ComWS", "1 A", 8},    // 1 AWG
+        {"ComWS", "2/", 10},    // 2/0 AWG
+        {"ComWS", "2 ", 7},     // 2 AWG
+        {"ComWS", "1 x", 8},    // nothing begins with "1 x" or "x": the choice stays
+        {"ComAM", "15 ", 0},    // 15 A
+        {"ComAM", "14", 10},    // 145 A
     };
     for (const bool open : {false, true}) {
       for (const auto& c : cases) {
@@ -128,6 +135,48 @@ class WindowKeyboardTest : public QObject {
     QVERIFY(ui.exactlyOneTimerRuns());
   }
 
+  // Every entry of every list, each ampacity column and both size lists, can be chosen by
+  // typing its label, closed and open: no label is hidden behind an earlier one it begins
+  // with.
+  void everyEntryOfEveryListCanBeTyped() {
+    using namespace ampacity;
+    WindowFixture ui;
+    QVERIFY(ui.tick());
+    const auto chooseEveryEntry = [&](QComboBox* list) {
+      list->setFocus();
+      for (const bool open : {false, true}) {
+        for (int row = 0; row < list->count(); ++row) {
+          // After a key that leads nowhere, each label is a search of its own.
+          const QString typed = QLatin1Char('x') + list->itemText(row).trimmed();
+          if (open) {
+            list->showPopup();
+            Type(list->view(), typed);
+            QTest::keyClick(list->view(), Qt::Key_Return);
+          } else {
+            Type(list, typed);
+          }
+          if (list->currentIndex() != row) {
+            QFAIL(qPrintable(
+                QStringLiteral("%1 %2 \"%3\" chose row %4")
+                    .arg(list->objectName(), open ? "open" : "closed", list->itemText(row))
+                    .arg(list->currentIndex())));
+          }
+        }
+      }
+    };
+    for (int material = 0; material < 2; ++material) {
+      for (int installation = 0; installation < 2; ++installation) {
+        for (int insulation = 0; insulation < 3; ++insulation) {
+          chooseEveryEntry(ui.ComAM);
+          QTest::mouseClick(ui.TempCmnd, Qt::LeftButton);
+        }
+        QTest::mouseClick(ui.CondCmnd, Qt::LeftButton);
+      }
+      chooseEveryEntry(ui.ComWS);
+      QTest::mouseClick(ui.MaterCmnd, Qt::LeftButton);
+    }
+  }
+
   void aPauseStartsTheSearchAnew() {
     WindowFixture ui;
     const int interval = QApplication::keyboardInputInterval();
@@ -145,10 +194,47 @@ class WindowKeyboardTest : public QObject {
     QTest::keyClick(ui.ComWS, Qt::Key_4, Qt::ControlModifier);
     QTest::keyClick(ui.ComWS, Qt::Key_4, Qt::AltModifier);
     QCOMPARE(ui.ComWS->currentIndex(), 0);
-    // Space still opens the list.
-    QTest::keyClick(ui.ComWS, Qt::Key_Space);
-    QVERIFY(ui.ComWS->view()->isVisible());
-    QTest::keyClick(ui.ComWS->view(), Qt::Key_Escape);
+    // Space still opens the list when no search runs: at first, after a pause, and after a
+    // key that found nothing.
+    const int interval = QApplication::keyboardInputInterval();
+    QApplication::setKeyboardInputInterval(100);
+    for (const QString& before : {QString(), QStringLiteral("4"), QStringLiteral("x")}) {
+      Type(ui.ComWS, before);
+      if (before == "4") QTest::qWait(250);
+      QTest::keyClick(ui.ComWS, Qt::Key_Space);
+      QVERIFY2(ui.ComWS->view()->isVisible(), qPrintable(before));
+      QTest::keyClick(ui.ComWS->view(), Qt::Key_Escape);
+      QVERIFY(!ui.ComWS->view()->isVisible());
+    }
+    QApplication::setKeyboardInputInterval(interval);
+  }
+
+  // The open lists are made when they first open, and typing works in a list never opened.
+  void theOpenListsAreMadeOnlyWhenFirstOpened() {
+    WindowFixture ui;
+    QVERIFY(ui.tick());
+    for (QComboBox* list : {ui.ComWS, ui.ComAM}) {
+      QVERIFY(list->findChildren<QAbstractItemView*>().isEmpty());
+    }
+    Type(ui.ComWS, QStringLiteral("1 A"));
+    QCOMPARE(ui.ComWS->currentIndex(), 8);
+    QVERIFY(ui.tick());
+    QCOMPARE(ui.ComAM->currentIndex(), 8);
+    QTest::mouseClick(ui.MaterCmnd, Qt::LeftButton);  // the colours change while closed
+    for (QComboBox* list : {ui.ComWS, ui.ComAM}) {
+      QVERIFY(list->findChildren<QAbstractItemView*>().isEmpty());
+    }
+
+    // Opened at last: the open list has the material's colour and its own type-ahead.
+    ui.ComWS->setFocus();
+    ui.ComWS->showPopup();
+    QAbstractItemView* view = ui.ComWS->view();
+    QVERIFY(view->isVisible());
+    QCOMPARE(view->palette().color(QPalette::Text), QColor(0, 0, 192));
+    Type(view, QStringLiteral("2/"));
+    QCOMPARE(view->currentIndex().row(), 9);  // 2/0 AWG, the aluminum list has no 14 AWG
+    QTest::keyClick(view, Qt::Key_Return);
+    QCOMPARE(ui.ComWS->currentText(), QStringLiteral("   2/0 AWG"));
   }
 
   // Tab reaches About under the display; the keyboard user then sees the About button with
