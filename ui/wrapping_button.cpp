@@ -1,5 +1,6 @@
 #include "ui/wrapping_button.h"
 
+#include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTextLayout>
@@ -13,7 +14,32 @@ QString WithoutTrailingBlanks(QString line) {
   return line;
 }
 
+bool IsEnter(const QKeyEvent& key) {
+  const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+  return enter && !(key.modifiers() & ~Qt::KeypadModifier);
+}
+
+// The same key as Space, so the button goes down and comes up exactly as it does for Space.
+QKeyEvent AsSpace(const QKeyEvent& key) {
+  return QKeyEvent(key.type(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "),
+                   key.isAutoRepeat(), key.count());
+}
+
 }  // namespace
+
+void WrappingButton::keyPressEvent(QKeyEvent* event) {
+  if (!IsEnter(*event)) return QPushButton::keyPressEvent(event);
+  QKeyEvent space = AsSpace(*event);
+  QPushButton::keyPressEvent(&space);
+  event->setAccepted(space.isAccepted());
+}
+
+void WrappingButton::keyReleaseEvent(QKeyEvent* event) {
+  if (!IsEnter(*event)) return QPushButton::keyReleaseEvent(event);
+  QKeyEvent space = AsSpace(*event);
+  QPushButton::keyReleaseEvent(&space);
+  event->setAccepted(space.isAccepted());
+}
 
 QRect WrappingButton::captionArea() const {
   QStyleOptionButton option;

@@ -7,6 +7,8 @@ namespace ampacity {
 
 // A push button whose caption wraps onto more lines at ordinary blanks (never at a no-break
 // space), as classic tall buttons do. text() stays the exact caption; only drawing wraps.
+// Enter and keypad Enter press it as Space does, down on the press and clicked on the
+// release, as on Windows; no button is the default, so Enter has no other use.
 class WrappingButton : public QPushButton {
  public:
   using QPushButton::QPushButton;
@@ -17,6 +19,8 @@ class WrappingButton : public QPushButton {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
 };
 
 }  // namespace ampacity

@@ -7,6 +7,11 @@
 namespace ampacity::test {
 
 bool ClickAndAnswerModal(QWidget& button, const std::function<void(QWidget& modal)>& whileOpen) {
+  return ActAndAnswerModal([&button] { QTest::mouseClick(&button, Qt::LeftButton); }, whileOpen);
+}
+
+bool ActAndAnswerModal(const std::function<void()>& act,
+                       const std::function<void(QWidget& modal)>& whileOpen) {
   bool answered = false;
   QTimer answer;
   answer.setInterval(20);
@@ -20,7 +25,7 @@ bool ClickAndAnswerModal(QWidget& button, const std::function<void(QWidget& moda
   QTimer::singleShot(5000, [] {
     if (QWidget* stuck = QApplication::activeModalWidget()) stuck->close();
   });
-  QTest::mouseClick(&button, Qt::LeftButton);
+  act();
   return answered;
 }
 

@@ -10,5 +10,8 @@ namespace ampacity::test {
 // inside that window's own event loop, as a user would act on it; whileOpen closes it. A
 // window still open after five seconds is closed. False when no modal window appeared.
 bool ClickAndAnswerModal(QWidget& button, const std::function<void(QWidget& modal)>& whileOpen);
+// The same, with the modal window opened by act (a key, say) instead of a click.
+bool ActAndAnswerModal(const std::function<void()>& act,
+                       const std::function<void(QWidget& modal)>& whileOpen);
 
 }  // namespace ampacity::test

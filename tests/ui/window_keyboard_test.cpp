@@ -3,10 +3,12 @@
 // while the display covers it.
 #include <QAbstractItemView>
 #include <QFocusFrame>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "core/ampacity_tables.h"
 #include "core/corrected_ampacity.h"
+#include "tests/support/modal_answer.h"
 #include "tests/support/window_fixture.h"
 
 using ampacity::ToQString;
@@ -235,6 +237,44 @@ class WindowKeyboardTest : public QObject {
     QCOMPARE(view->currentIndex().row(), 9);  // 2/0 AWG, the aluminum list has no 14 AWG
     QTest::keyClick(view, Qt::Key_Return);
     QCOMPARE(ui.ComWS->currentText(), QStringLiteral("   2/0 AWG"));
+  }
+
+  // Enter and keypad Enter press a focused button as Space does: down on the press, clicked
+  // on the release.
+  void enterPressesTheFocusedButton_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("keypad");
+    for (const char* name :
+         {"MaterCmnd", "CondCmnd", "TempCmnd", "AmbCmnd", "NoOfWCmd", "ExitCmd", "AboutCmd"}) {
+      QTest::addRow("%s, Enter", name) << name << false;
+      QTest::addRow("%s, keypad Enter", name) << name << true;
+    }
+  }
+
+  void enterPressesTheFocusedButton() {
+    QFETCH(QString, button);
+    QFETCH(bool, keypad);
+    WindowFixture ui;
+    auto* pressed = ui.window->findChild<QPushButton*>(button);
+    // Ending the program is the Exit button's own test; here only its click counts.
+    if (pressed == ui.ExitCmd) pressed->disconnect(ui.window.get());
+    QSignalSpy clicks(pressed, &QPushButton::clicked);
+    const Qt::Key key = keypad ? Qt::Key_Enter : Qt::Key_Return;
+    const Qt::KeyboardModifiers modifiers = keypad ? Qt::KeypadModifier : Qt::NoModifier;
+    pressed->setFocus(Qt::TabFocusReason);
+    QTest::keyPress(pressed, key, modifiers);
+    QVERIFY(pressed->isDown());
+    QCOMPARE(clicks.count(), 0);
+    if (pressed == ui.AboutCmd) {
+      const bool answered =
+          ampacity::test::ActAndAnswerModal([&] { QTest::keyRelease(pressed, key, modifiers); },
+                                            [](QWidget& modal) { modal.close(); });
+      QVERIFY(answered);
+    } else {
+      QTest::keyRelease(pressed, key, modifiers);
+    }
+    QVERIFY(!pressed->isDown());
+    QCOMPARE(clicks.count(), 1);
   }
 
   // Tab reaches About under the display; the keyboard user then sees the About button with
