@@ -1,18 +1,23 @@
 // Starts the window, or a baseline, and reports the moment its first frame was painted and
 // the peak resident memory at that moment.
 //
-//   startup_bench [window|bare|text|poll] [--stay]
+//   startup_bench [window|bare|text|controls|poll] [--stay]
 //
 // bare: a plain Qt window of the same size; text: the same with one line of text, which
-// costs the font set-up that any caption does; poll: the bare window with an empty 50 ms
-// timer, the floor for a window that polls. With --stay it keeps running afterwards, for
-// idle measurements.
+// costs the font set-up that any caption does; controls: a window with the same twelve
+// controls, captions, entries and places, in plain Qt widgets and with no logic; poll: the
+// bare window with an empty 50 ms timer, the floor for a window that polls. With --stay it
+// keeps running afterwards, for idle measurements.
 #include <sys/resource.h>
 #include <valgrind/callgrind.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -21,8 +26,11 @@
 #include <memory>
 #include <string>
 
+#include "core/ampacity_tables.h"
 #include "ui/ampacity_window.h"
 #include "ui/classic_font.h"
+#include "ui/layout.h"
+#include "ui/qt_text.h"
 #include "ui/window_placement.h"
 
 namespace {
@@ -58,6 +66,45 @@ class FirstFrame : public QObject {
   bool seen_ = false;
 };
 
+// The program's controls as they stand at start, without the program.
+std::unique_ptr<QWidget> SameControlsWindow() {
+  using namespace ampacity;
+  auto window = std::make_unique<QWidget>();
+  window->setWindowTitle(QStringLiteral("CEC Ampacity Table 2"));
+  auto* frame1 = new QGroupBox(ToQString("For 30\u00B0C Ambient Temp."), window.get());
+  auto* frame2 = new QGroupBox(QStringLiteral("Correction factors"), window.get());
+  frame1->setObjectName(QStringLiteral("Frame1"));
+  frame2->setObjectName(QStringLiteral("Frame2"));
+  const struct {
+    const char* name;
+    const char* caption;
+  } buttons[] = {{"MaterCmnd", "CU"},
+                 {"CondCmnd", "Raceway or\u00A0Cable"},
+                 {"TempCmnd", "Insulation 60\u00B0C"},
+                 {"AmbCmnd", "Ambient 30\u00B0C "},
+                 {"NoOfWCmd", "Wires\u00A0# 1-3"},
+                 {"ExitCmd", "Exit"},
+                 {"AboutCmd", "A b o u t"}};
+  for (const auto& b : buttons) {
+    QWidget* parent = std::strcmp(b.name, "AboutCmd") == 0 ? frame2 : window.get();
+    auto* button = new QPushButton(ToQString(b.caption), parent);
+    button->setObjectName(QLatin1String(b.name));
+  }
+  auto* sizes = new QComboBox(window.get());
+  sizes->setObjectName(QStringLiteral("ComWS"));
+  for (const std::string& label : StartUpSizeLabels()) sizes->addItem(ToQString(label));
+  auto* ampacities = new QComboBox(window.get());
+  ampacities->setObjectName(QStringLiteral("ComAM"));
+  const auto column =
+      LookupColumn(Material::Copper, Installation::RacewayOrCable, Insulation::Rated60);
+  for (const std::string& label : AmpacityLabels(*column)) ampacities->addItem(ToQString(label));
+  auto* display = new QLineEdit(window.get());
+  display->setObjectName(QStringLiteral("CorectAmpacity"));
+  display->hide();
+  ApplyLayout(*window);
+  return window;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -67,7 +114,12 @@ int main(int argc, char* argv[]) {
   FirstFrame firstFrame(stay);
   std::unique_ptr<QWidget> window;
   QTimer poll;
-  if (kind != "window") {
+  if (kind == "controls") {
+    QApplication::setFont(ampacity::ClassicFont());
+    window = SameControlsWindow();
+    window->installEventFilter(&firstFrame);
+    window->show();
+  } else if (kind != "window") {
     window = kind == "text" ? std::make_unique<QLabel>(QStringLiteral("CEC Ampacity Table 2"))
                             : std::make_unique<QWidget>();
     window->resize(365, 83);
