@@ -1,13 +1,14 @@
 // Starts the window, or a baseline, and reports the moment its first frame was painted and
 // the peak resident memory at that moment.
 //
-//   startup_bench [window|bare|text|controls|poll] [--stay]
+//   startup_bench [window|bare|text|controls|controls-placed|poll] [--stay]
 //
 // bare: a plain Qt window of the same size; text: the same with one line of text, which
 // costs the font set-up that any caption does; controls: a window with the same twelve
-// controls, captions, entries and places, in plain Qt widgets and with no logic; poll: the
-// bare window with an empty 50 ms timer, the floor for a window that polls. With --stay it
-// keeps running afterwards, for idle measurements.
+// controls, captions, entries and places, in plain Qt widgets and with no logic, shown plainly
+// or placed as the program places its window (controls-placed); poll: the bare window with an
+// empty 50 ms timer, the floor for a window that polls. With --stay it keeps running
+// afterwards, for idle measurements.
 #include <sys/resource.h>
 #include <valgrind/callgrind.h>
 
@@ -114,11 +115,15 @@ int main(int argc, char* argv[]) {
   FirstFrame firstFrame(stay);
   std::unique_ptr<QWidget> window;
   QTimer poll;
-  if (kind == "controls") {
+  if (kind == "controls" || kind == "controls-placed") {
     QApplication::setFont(ampacity::ClassicFont());
     window = SameControlsWindow();
     window->installEventFilter(&firstFrame);
-    window->show();
+    if (kind == "controls") {
+      window->show();
+    } else {
+      ampacity::ShowAtStartUpPlace(*window);
+    }
   } else if (kind != "window") {
     window = kind == "text" ? std::make_unique<QLabel>(QStringLiteral("CEC Ampacity Table 2"))
                             : std::make_unique<QWidget>();
