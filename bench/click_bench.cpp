@@ -16,37 +16,18 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "core/ampacity_tables.h"
-#include "core/corrected_ampacity.h"
+#include "tests/support/expected_display.h"
+#include "tests/support/peak_memory.h"
 #include "ui/ampacity_window.h"
 #include "ui/interface_language.h"
-#include "ui/qt_text.h"
 
 namespace {
 
 using namespace ampacity;
-
-long PeakResidentKb() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
-  }
-  return -1;
-}
-
-// The display text the state in force calls for, from the core alone.
-QString ExpectedText(const AmpacityWindow& window, const QComboBox& sizes) {
-  const CalcState& s = window.state();
-  const auto column = LookupColumn(s.MaterCode, s.CondCode, s.TempCode);
-  const std::string label = AmpacityLabels(*column).at(sizes.currentIndex());
-  const double amp = CorrectedAmpacity(label, s.AmbFactor, s.NoOfWFactor);
-  return ToQString(CorrectedAmpacityText(amp, s.AmbFactor, s.NoOfWFactor, DecimalSeparator()));
-}
 
 // Stops the clock at the first paint of the display that shows the expected text.
 struct TruePaint : QObject {
@@ -92,7 +73,7 @@ int ClickToText(AmpacityWindow& window, int clicks) {
       paint.paintedAtNs = -1;
       paint.clock.start();
       QTest::mouseClick(button, Qt::LeftButton);
-      paint.expected = ExpectedText(window, *sizes);
+      paint.expected = test::ExpectedDisplayText(window.state(), sizes->currentIndex());
       while (paint.paintedAtNs < 0 && paint.clock.elapsed() < 1000) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
       }
@@ -113,13 +94,13 @@ int MaterialMemory(AmpacityWindow& window, long clicks) {
     QTest::mouseClick(button, Qt::LeftButton);
     QCoreApplication::processEvents();
   }
-  const long before = PeakResidentKb();
+  const long before = test::PeakResidentKb();
   for (long i = 0; i < clicks; ++i) {
     QTest::mouseClick(button, Qt::LeftButton);
     // The repaint the click scheduled.
     QCoreApplication::processEvents();
   }
-  const long after = PeakResidentKb();
+  const long after = test::PeakResidentKb();
   std::printf("material_clicks=%ld peak_rss_before_kb=%ld peak_rss_after_kb=%ld growth_kb=%ld\n",
               clicks, before, after, after - before);
   return 0;

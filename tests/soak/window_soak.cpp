@@ -20,7 +20,6 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -28,6 +27,7 @@
 #include "core/ampacity_tables.h"
 #include "core/corrected_ampacity.h"
 #include "core/correction_factors.h"
+#include "tests/support/peak_memory.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
@@ -310,15 +310,6 @@ class Soak {
   QString appliedTables_ = QStringLiteral("Correction factors");
 };
 
-// The most the process has held in memory since it started, from the kernel's count.
-long PeakResidentKb() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
-  }
-  return -1;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -346,6 +337,6 @@ int main(int argc, char* argv[]) {
   std::fflush(stdout);
   Soak soak(seed, fast, away);
   soak.run(events);
-  std::printf("soak: %ld passed, 0 failed; peak RSS %ld kB\n", events, PeakResidentKb());
+  std::printf("soak: %ld passed, 0 failed; peak RSS %ld kB\n", events, test::PeakResidentKb());
   return 0;
 }

@@ -5,7 +5,7 @@
 
 #include "core/ampacity_tables.h"
 #include "core/codes.h"
-#include "core/corrected_ampacity.h"
+#include "tests/support/expected_display.h"
 #include "tests/support/window_fixture.h"
 #include "ui/interface_language.h"
 
@@ -233,12 +233,8 @@ class WindowBehaviourTest : public QObject {
     QTest::mouseClick(ui.window->findChild<QPushButton*>(button), Qt::LeftButton);
     QCoreApplication::processEvents();
 
-    const ampacity::CalcState& s = ui.window->state();
-    const auto label = ampacity::AmpacityLabels(
-        *ampacity::LookupColumn(s.MaterCode, s.CondCode, s.TempCode))[ui.ComWS->currentIndex()];
-    const double amp = ampacity::CorrectedAmpacity(label, s.AmbFactor, s.NoOfWFactor);
     const QString expected =
-        ToQString(ampacity::CorrectedAmpacityText(amp, s.AmbFactor, s.NoOfWFactor));
+        ampacity::test::ExpectedDisplayText(ui.window->state(), ui.ComWS->currentIndex());
     QVERIFY(expected != before);
     QVERIFY(!painted.texts.isEmpty());
     for (const QString& text : painted.texts) QCOMPARE(text, expected);
