@@ -155,7 +155,7 @@ void AmpacityWindow::TiCom1() {
   if (!column) std::_Exit(EXIT_FAILURE);
   setWindowTitle(Translated(WindowCaption(*column)));
   for (const std::string& label : AmpacityLabels(*column)) ComAM->addItem(ToQString(label));
-  // The next tick of Timer1 brings the size's row across.
+  // The next tick of Timer1, which the buttons run at once, brings the size's row across.
   ComAM->setCurrentIndex(-1);
   Timer1->start();
 }
