@@ -18,6 +18,26 @@ doc=share/doc/kovrel-ampacity
 
 DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >/dev/null
 stage="$work/stage/usr"
+
+# The README's manual uninstall: the files in the install manifest, then the program's own
+# documentation folder. Any other folder it leaves empty must be one that other programs
+# install into as well.
+uninstalled="$work/uninstalled"
+DESTDIR="$uninstalled" cmake --install "$build" --prefix /usr >/dev/null
+# The manifest names the files without DESTDIR.
+sed "s|^|$uninstalled|" "$build/install_manifest.txt" | xargs -d '\n' rm -f
+rmdir "$uninstalled/usr/$doc"
+left=$(find "$uninstalled" -type f -o -type l)
+[ -z "$left" ] || fail "left after the manual uninstall: $left"
+shared_dirs=(bin share/applications share/doc share/metainfo share/man/man1 share/man/fr/man1)
+for size in "${icon_sizes[@]}" scalable; do
+  [ "$size" = scalable ] || size=${size}x$size
+  shared_dirs+=("share/icons/hicolor/$size/apps")
+done
+own_dirs=$(cd "$uninstalled/usr" && find . -mindepth 1 -type d -empty -printf '%P\n' |
+  grep -vxF -f <(printf '%s\n' "${shared_dirs[@]}") || true)
+[ -z "$own_dirs" ] || fail "the manual uninstall leaves empty folders of the program's own: $own_dirs"
+rm -rf "$uninstalled"
 desktop-file-validate "$stage/share/applications/$id.desktop"
 appstreamcli validate --no-net --pedantic "$stage/share/metainfo/$id.metainfo.xml"
 
@@ -50,6 +70,20 @@ cmp -s "$stage/share/icons/hicolor/32x32/apps/$id.png" "$source_dir/ui/icons/kov
 
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/deb" >/dev/null)
 deb=$(ls "$work"/deb/*.deb)
+
+# Where dpkg-shlibdeps is missing, no package: CPack alone would make one whose Depends names
+# neither Qt nor the C and C++ libraries. Everything but dpkg-shlibdeps stays in reach.
+tools="$work/tools-without-shlibdeps"
+mkdir -p "$tools"
+find /usr/sbin /usr/bin -maxdepth 1 ! -type d ! -name dpkg-shlibdeps -exec ln -sf -t "$tools" {} +
+system_dirs="/usr/local/sbin;/usr/local/bin;/usr/sbin;/usr/bin;/sbin;/bin"
+if output=$(cd "$work" && PATH=$tools "$(command -v cpack)" -G DEB --config "$build/CPackConfig.cmake" \
+              -B "$work/deb-without-shlibdeps" -D "CMAKE_IGNORE_PATH=$system_dirs" 2>&1); then
+  fail "cpack made a package without dpkg-shlibdeps: $output"
+fi
+grep -q "dpkg-shlibdeps" <<<"$output" || fail "cpack failed without naming dpkg-shlibdeps: $output"
+! compgen -G "$work/deb-without-shlibdeps/*.deb" >/dev/null ||
+  fail "a package was made without dpkg-shlibdeps"
 contents=$(dpkg-deb -c "$deb")
 expected=(./usr/bin/kovrel-ampacity
           "./usr/share/applications/$id.desktop"
@@ -109,8 +143,9 @@ run_lintian() {
   copy=$(mktemp -d)
   chmod 755 "$copy"
   cp "$package" "$copy/"
-  setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME="$copy" TMPDIR="$copy" \
-    lintian "$@" "$copy/$(basename "$package")" || status=$?
+  # From a folder nobody can enter: the build's may be in a checkout only root can read.
+  (cd "$copy" && setpriv --reuid=nobody --regid=nogroup --clear-groups \
+    env HOME="$copy" TMPDIR="$copy" lintian "$@" "$copy/$(basename "$package")") || status=$?
   rm -rf "$copy"
   return $status
 }
