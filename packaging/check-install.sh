@@ -19,24 +19,14 @@ doc=share/doc/kovrel-ampacity
 DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >/dev/null
 stage="$work/stage/usr"
 
-# The README's manual uninstall: the files in the install manifest, then the program's own
-# documentation folder. Any other folder it leaves empty must be one that other programs
-# install into as well.
+# The README's uninstall: no file left, and no folder but the prefix's own bin/, share/ and
+# share/man/, which other programs use too.
 uninstalled="$work/uninstalled"
 DESTDIR="$uninstalled" cmake --install "$build" --prefix /usr >/dev/null
-# The manifest names the files without DESTDIR.
-sed "s|^|$uninstalled|" "$build/install_manifest.txt" | xargs -d '\n' rm -f
-rmdir "$uninstalled/usr/$doc"
-left=$(find "$uninstalled" -type f -o -type l)
-[ -z "$left" ] || fail "left after the manual uninstall: $left"
-shared_dirs=(bin share/applications share/doc share/metainfo share/man/man1 share/man/fr/man1)
-for size in "${icon_sizes[@]}" scalable; do
-  [ "$size" = scalable ] || size=${size}x$size
-  shared_dirs+=("share/icons/hicolor/$size/apps")
-done
-own_dirs=$(cd "$uninstalled/usr" && find . -mindepth 1 -type d -empty -printf '%P\n' |
-  grep -vxF -f <(printf '%s\n' "${shared_dirs[@]}") || true)
-[ -z "$own_dirs" ] || fail "the manual uninstall leaves empty folders of the program's own: $own_dirs"
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+DESTDIR="$uninstalled" "$source_dir/scripts/uninstall" "$build" >/dev/null
+left=$(cd "$uninstalled/usr" && find . -mindepth 1 -printf '%P\n' | sort | paste -sd ' ')
+[ "$left" = "bin share share/man" ] || fail "left after the uninstall: $left"
 rm -rf "$uninstalled"
 desktop-file-validate "$stage/share/applications/$id.desktop"
 appstreamcli validate --no-net --pedantic "$stage/share/metainfo/$id.metainfo.xml"
@@ -64,7 +54,6 @@ for size in "${icon_sizes[@]}"; do
   png="$stage/share/icons/hicolor/${size}x${size}/apps/$id.png"
   grep -q "PNG image data, $size x $size," <<<"$(file "$png")" || fail "not a $size px PNG: $png"
 done
-source_dir=$(cd "$(dirname "$0")/.." && pwd)
 cmp -s "$stage/share/icons/hicolor/32x32/apps/$id.png" "$source_dir/ui/icons/kovrel-ampacity.png" ||
   fail "the 32 px icon is not the 256-colour picture"
 
