@@ -66,7 +66,8 @@ tools="$work/tools-without-shlibdeps"
 mkdir -p "$tools"
 find /usr/sbin /usr/bin -maxdepth 1 ! -type d ! -name dpkg-shlibdeps -exec ln -sf -t "$tools" {} +
 system_dirs="/usr/local/sbin;/usr/local/bin;/usr/sbin;/usr/bin;/sbin;/bin"
-if output=$(cd "$work" && PATH=$tools "$(command -v cpack)" -G DEB --config "$build/CPackConfig.cmake" \
+cpack=$(command -v cpack)
+if output=$(cd "$work" && PATH=$tools "$cpack" -G DEB --config "$build/CPackConfig.cmake" \
               -B "$work/deb-without-shlibdeps" -D "CMAKE_IGNORE_PATH=$system_dirs" 2>&1); then
   fail "cpack made a package without dpkg-shlibdeps: $output"
 fi
