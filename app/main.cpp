@@ -17,11 +17,13 @@ struct StartUpMessages {
   static inline QtMessageHandler systemHandler = nullptr;
   static inline QList<QPair<QtMsgType, QByteArray>> held;
 
+  [[noreturn]] static void NoDisplay() {
+    std::fputs("kovrel-ampacity: cannot open a display; run it from a desktop session\n", stderr);
+    std::_Exit(EXIT_FAILURE);
+  }
+
   static void Hold(QtMsgType type, const QMessageLogContext&, const QString& text) {
-    if (type == QtFatalMsg) {
-      std::fputs("kovrel-ampacity: cannot open a display; run it from a desktop session\n", stderr);
-      std::_Exit(EXIT_FAILURE);
-    }
+    if (type == QtFatalMsg) NoDisplay();
     held.append({type, text.toLocal8Bit()});
   }
 
@@ -48,6 +50,9 @@ int main(int argc, char* argv[]) {
 
   StartUpMessages::Start();
   QApplication app(toolkitArgc, toolkitArgv);
+  // A platform can start with no screen at all (linuxfb without a framebuffer); the first
+  // window would then abort.
+  if (QGuiApplication::primaryScreen() == nullptr) StartUpMessages::NoDisplay();
   StartUpMessages::Release();
 
   QApplication::setApplicationName(QStringLiteral("Kovrel Ampacity"));

@@ -18,6 +18,16 @@ doc=share/doc/kovrel-ampacity
 
 DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >/dev/null
 stage="$work/stage/usr"
+
+# The README's uninstall: no file left, and no folder but the prefix's own bin/, share/ and
+# share/man/, which other programs use too.
+uninstalled="$work/uninstalled"
+DESTDIR="$uninstalled" cmake --install "$build" --prefix /usr >/dev/null
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+DESTDIR="$uninstalled" "$source_dir/scripts/uninstall" "$build" >/dev/null
+left=$(cd "$uninstalled/usr" && find . -mindepth 1 -printf '%P\n' | sort | paste -sd ' ')
+[ "$left" = "bin share share/man" ] || fail "left after the uninstall: $left"
+rm -rf "$uninstalled"
 desktop-file-validate "$stage/share/applications/$id.desktop"
 appstreamcli validate --no-net --pedantic "$stage/share/metainfo/$id.metainfo.xml"
 
@@ -44,12 +54,26 @@ for size in "${icon_sizes[@]}"; do
   png="$stage/share/icons/hicolor/${size}x${size}/apps/$id.png"
   grep -q "PNG image data, $size x $size," <<<"$(file "$png")" || fail "not a $size px PNG: $png"
 done
-source_dir=$(cd "$(dirname "$0")/.." && pwd)
 cmp -s "$stage/share/icons/hicolor/32x32/apps/$id.png" "$source_dir/ui/icons/kovrel-ampacity.png" ||
   fail "the 32 px icon is not the 256-colour picture"
 
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/deb" >/dev/null)
 deb=$(ls "$work"/deb/*.deb)
+
+# Where dpkg-shlibdeps is missing, no package: CPack alone would make one whose Depends names
+# neither Qt nor the C and C++ libraries. Everything but dpkg-shlibdeps stays in reach.
+tools="$work/tools-without-shlibdeps"
+mkdir -p "$tools"
+find /usr/sbin /usr/bin -maxdepth 1 ! -type d ! -name dpkg-shlibdeps -exec ln -sf -t "$tools" {} +
+system_dirs="/usr/local/sbin;/usr/local/bin;/usr/sbin;/usr/bin;/sbin;/bin"
+cpack=$(command -v cpack)
+if output=$(cd "$work" && PATH=$tools "$cpack" -G DEB --config "$build/CPackConfig.cmake" \
+              -B "$work/deb-without-shlibdeps" -D "CMAKE_IGNORE_PATH=$system_dirs" 2>&1); then
+  fail "cpack made a package without dpkg-shlibdeps: $output"
+fi
+grep -q "dpkg-shlibdeps" <<<"$output" || fail "cpack failed without naming dpkg-shlibdeps: $output"
+! compgen -G "$work/deb-without-shlibdeps/*.deb" >/dev/null ||
+  fail "a package was made without dpkg-shlibdeps"
 contents=$(dpkg-deb -c "$deb")
 expected=(./usr/bin/kovrel-ampacity
           "./usr/share/applications/$id.desktop"
@@ -109,8 +133,9 @@ run_lintian() {
   copy=$(mktemp -d)
   chmod 755 "$copy"
   cp "$package" "$copy/"
-  setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME="$copy" TMPDIR="$copy" \
-    lintian "$@" "$copy/$(basename "$package")" || status=$?
+  # From a folder nobody can enter: the build's may be in a checkout only root can read.
+  (cd "$copy" && setpriv --reuid=nobody --regid=nogroup --clear-groups \
+    env HOME="$copy" TMPDIR="$copy" lintian "$@" "$copy/$(basename "$package")") || status=$?
   rm -rf "$copy"
   return $status
 }

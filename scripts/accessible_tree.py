@@ -1,6 +1,6 @@
 """Prints the program's accessible tree as AT-SPI (and so a screen reader) sees it.
 
-    accessible_tree.py APPLICATION_NAME [BUTTON_NAME_START]
+    accessible_tree.py APPLICATION_NAME [BUTTON_NAME_START] [--start LINE]... [--after LINE]...
 
 Waits for the application to appear on the accessibility bus and prints its tree: each
 object's role, name, value, the states a screen reader speaks, and its label relations (of
@@ -8,15 +8,21 @@ a list's items, the first two and the last).
 With BUTTON_NAME_START, it then presses the first button whose name starts with it, as a
 screen reader's "activate" does, and prints the tree again. Exits 1 when the application
 does not appear.
+
+Each tree is printed once it has settled: once it holds every LINE given for it (less the
+indent), or, with none given, once a window is active, an object has the focus and the
+tree reads the same twice running (after the press, differently from before it). A tree
+that has not settled within the wait is printed as it then is.
 """
+import argparse
 import sys
 import time
 
 import pyatspi
 
-WAIT_S = 20
-# A tick of the window's poll is 50 ms; this leaves room for several on a loaded machine.
-SETTLE_S = 1.0
+# Long enough for a loaded two-core machine; a settled tree ends the wait at once.
+WAIT_S = 30
+POLL_S = 0.1
 SPOKEN_STATES = (
     pyatspi.STATE_ACTIVE,
     pyatspi.STATE_FOCUSED,
@@ -34,19 +40,8 @@ def find_application(name):
         for app in desktop:
             if app is not None and app.name == name and app.childCount > 0:
                 return app
-        time.sleep(0.2)
+        time.sleep(POLL_S)
     return None
-
-
-def wait_until_active(app):
-    """The window manager activates the window in its own time; a loaded machine is slow."""
-    deadline = time.monotonic() + WAIT_S
-    while time.monotonic() < deadline:
-        for window in app:
-            if window is not None and window.getState().contains(pyatspi.STATE_ACTIVE):
-                return True
-        time.sleep(0.2)
-    return False
 
 
 def value_of(obj):
@@ -78,17 +73,64 @@ def describe(obj):
     return " ".join(words)
 
 
-def print_tree(obj, depth=0):
-    print("  " * depth + describe(obj))
+def tree_lines(obj, depth=0):
+    lines = ["  " * depth + describe(obj)]
     children = [child for child in obj if child is not None]
     # A list's items: the first, the second and the last stand for the rest.
     if obj.getRole() == pyatspi.ROLE_LIST and len(children) > 3:
         for child in children[:2]:
-            print_tree(child, depth + 1)
-        print("  " * (depth + 1) + "... %d items in all" % len(children))
+            lines += tree_lines(child, depth + 1)
+        lines.append("  " * (depth + 1) + "... %d items in all" % len(children))
         children = children[-1:]
     for child in children:
-        print_tree(child, depth + 1)
+        lines += tree_lines(child, depth + 1)
+    return lines
+
+
+def snapshot(app):
+    """The application's tree, or None while it changes under the reading."""
+    try:
+        lines = []
+        for window in app:
+            if window is not None:
+                lines += tree_lines(window)
+        return lines
+    except Exception:  # an object went away while it was read
+        return None
+
+
+def settled_tree(app, wanted, before=None):
+    """The tree once it holds every wanted line, or (with none wanted) once it is active,
+    focused, other than before, and the same twice running."""
+    deadline = time.monotonic() + WAIT_S
+    previous = None
+    while True:
+        lines = snapshot(app)
+        if lines is not None:
+            present = {line.strip() for line in lines}
+            if wanted:
+                if all(line in present for line in wanted):
+                    return lines, True
+            elif (
+                lines == previous
+                and lines != before
+                and any("[active" in line for line in lines)
+                and any(" focused" in line or "[focused" in line for line in lines)
+            ):
+                return lines, True
+        if time.monotonic() >= deadline:
+            return lines or [], False
+        previous = lines
+        time.sleep(POLL_S)
+
+
+def print_settled(title, app, wanted, before=None):
+    lines, settled = settled_tree(app, wanted, before)
+    if not settled:
+        print("accessible_tree: the tree did not settle within %d s" % WAIT_S)
+    print("== " + title)
+    print("\n".join(lines))
+    return lines
 
 
 def find_button(obj, name_start):
@@ -111,28 +153,26 @@ def press(button):
 
 
 def main():
-    app = find_application(sys.argv[1])
+    parser = argparse.ArgumentParser()
+    parser.add_argument("application")
+    parser.add_argument("button", nargs="?")
+    parser.add_argument("--start", action="append", default=[], metavar="LINE")
+    parser.add_argument("--after", action="append", default=[], metavar="LINE")
+    args = parser.parse_args()
+    app = find_application(args.application)
     if app is None:
-        print("accessible_tree: %s did not appear on the accessibility bus" % sys.argv[1])
+        print("accessible_tree: %s did not appear on the accessibility bus" % args.application)
         return 1
-    if not wait_until_active(app):
-        print("accessible_tree: no window of %s became active" % sys.argv[1])
-    time.sleep(SETTLE_S)
-    print("== at start")
-    for window in app:
-        print_tree(window)
-    if len(sys.argv) > 2:
+    before = print_settled("at start", app, args.start)
+    if args.button:
         button = None
         for window in app:
-            button = button or find_button(window, sys.argv[2])
+            button = button or find_button(window, args.button)
         if button is None:
-            print("accessible_tree: no button named %r..." % sys.argv[2])
+            print("accessible_tree: no button named %r..." % args.button)
             return 1
         press(button)
-        time.sleep(SETTLE_S)
-        print("== after pressing %r" % sys.argv[2])
-        for window in app:
-            print_tree(window)
+        print_settled("after pressing %r" % args.button, app, args.after, before)
     return 0
 
 

@@ -3,19 +3,24 @@ set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# rsvg-convert renders the window icon's sizes at build time; lrelease (with the CMake files of
-# Qt's tools) compiles the French texts; the window's tests switch accessibility on through
-# Qt's private platform headers.
-BUILD_PACKAGES=(g++ cmake make qt6-base-dev libgl-dev libxcb1-dev libgtest-dev libbenchmark-dev
-                valgrind fonts-liberation2 librsvg2-bin qt6-tools-dev qt6-l10n-tools
+# Building and running the program: rsvg-convert renders the window icon's sizes at build time;
+# lrelease (with the CMake files of Qt's tools) compiles the French texts.
+PROGRAM_PACKAGES=(g++ cmake make qt6-base-dev libgl-dev libxcb1-dev fonts-liberation2
+                  librsvg2-bin qt6-tools-dev qt6-l10n-tools)
+# Its Debian package: dpkg-shlibdeps, which finds the binaries with file, names the libraries
+# the package depends on.
+PACKAGE_PACKAGES=(dpkg-dev file)
+# Building the tests, the soaks and the benchmarks besides: the window's tests switch
+# accessibility on through Qt's private platform headers.
+BUILD_PACKAGES=("${PROGRAM_PACKAGES[@]}" libgtest-dev libbenchmark-dev valgrind
                 qt6-base-private-dev)
-# The X11 placement test runs its own X server and window manager; the look test also runs
-# with DejaVu as the only font; the package is checked with lintian and its man page with man;
-# the French window shows Qt's own French buttons; the accessible tree is read over a private
-# session bus and accessibility bus with pyatspi.
-TEST_PACKAGES=(locales desktop-file-utils appstream dpkg-dev file fonts-dejavu-core xvfb openbox
-               x11-utils x11-xserver-utils lintian man-db qt6-translations-l10n dbus at-spi2-core
-               python3-pyatspi)
+# Running every test: the X11 placement test runs its own X server and window manager; the
+# look test also runs with DejaVu as the only font; the package is checked with lintian and its
+# man page with man; the French window shows Qt's own French buttons; the accessible tree is
+# read over a private session bus and accessibility bus with pyatspi.
+TEST_PACKAGES=("${PACKAGE_PACKAGES[@]}" locales desktop-file-utils appstream fonts-dejavu-core
+               xvfb openbox x11-utils x11-xserver-utils lintian man-db qt6-translations-l10n dbus
+               at-spi2-core python3-pyatspi)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -29,9 +34,25 @@ ensure_packages() {
   done
   if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
-    as_root apt-get update -qq
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+    apt_update
+    apt_get install -y -qq "${missing[@]}"
   fi
+}
+
+# Another apt may be running (an update, another set-up): wait for its lock, not fail.
+apt_get() {
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@"
+}
+
+# apt-get update takes the lists' lock without waiting, so it is tried again for as long.
+apt_update() {
+  local try
+  for try in $(seq 60); do
+    apt_get update -qq && return 0
+    echo "apt-get update failed (try $try); trying again in 10 s"
+    sleep 10
+  done
+  return 1
 }
 
 # Locales with a decimal comma: a German one, so the tests can prove the English display ignores

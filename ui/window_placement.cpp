@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QRegion>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -66,6 +67,51 @@ class FrameWatcher : public QObject {
   bool done_ = false;
 };
 
+// Screens change while the program runs: a laptop leaves its dock, a monitor is unplugged,
+// the primary one is resized. A window no longer wholly on the screens goes back to its
+// start-up place on the primary one; a window still wholly on them stays where the user put
+// it.
+class ScreenWatcher : public QObject {
+ public:
+  explicit ScreenWatcher(QWidget& window) : QObject(&window), window_(window) {
+    connect(qGuiApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
+      Watch(screen);
+      Recheck();
+    });
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, &ScreenWatcher::Recheck);
+    connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, &ScreenWatcher::Recheck);
+    for (QScreen* screen : QGuiApplication::screens()) Watch(screen);
+  }
+
+ private:
+  void Watch(QScreen* screen) {
+    connect(screen, &QScreen::geometryChanged, this, &ScreenWatcher::Recheck);
+  }
+
+  // One change often comes as several signals (a screen removed, another made primary);
+  // the window is looked at once they have all arrived.
+  void Recheck() {
+    if (pending_) return;
+    pending_ = true;
+    QTimer::singleShot(0, this, &ScreenWatcher::PlaceIfStranded);
+  }
+
+  void PlaceIfStranded() {
+    pending_ = false;
+    if (!window_.isVisible() || window_.isMinimized()) return;
+    QRegion screens;
+    for (const QScreen* screen : QGuiApplication::screens()) screens += screen->geometry();
+    if (screens.isEmpty() || QRegion(window_.frameGeometry()).subtracted(screens).isEmpty()) {
+      return;
+    }
+    const QWindow* handle = window_.windowHandle();
+    window_.setGeometry(StartUpGeometry(window_, handle ? handle->frameMargins() : QMargins()));
+  }
+
+  QWidget& window_;
+  bool pending_ = false;
+};
+
 }  // namespace
 
 void ShowAtStartUpPlace(QWidget& window) {
@@ -77,6 +123,7 @@ void ShowAtStartUpPlace(QWidget& window) {
   const QMargins expected = ExpectedFrameMargins(window);
   window.setGeometry(StartUpGeometry(window, expected));
   new FrameWatcher(window, expected);
+  new ScreenWatcher(window);
   window.show();
 }
 

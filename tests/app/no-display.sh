@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Started where no display can be opened, the program says so in one line and exits with 1:
-# no abort, no core dump, no advice to reinstall.
+# no abort, no core dump, no advice to reinstall. That includes a platform that starts but
+# finds no screen: the framebuffer one, pointed at a device that is not there.
 set -uo pipefail
 program=$1
 failed=0
-for platform in xcb wayland ""; do
+for platform in xcb wayland "" linuxfb:fb=/nonexistent/fb0; do
   err=$(mktemp)
   env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM="$platform" XDG_RUNTIME_DIR=/nonexistent \
     "$program" -reverse 2>"$err" >/dev/null

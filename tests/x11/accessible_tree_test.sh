@@ -11,7 +11,31 @@ set -uo pipefail
 tree_script=${1:?usage: accessible_tree_test.sh ACCESSIBLE_TREE PROGRAM}
 program=${2:?usage: accessible_tree_test.sh ACCESSIBLE_TREE PROGRAM}
 
-output=$("$tree_script" "$program" 2>&1)
+# What each tree must hold; the tree is read once it holds them, so a slow machine waits
+# longer rather than failing.
+start_lines=(
+  "frame 'CEC Ampacity Table 2' [active showing]"
+  "combo box 'Conductor size' text='14 AWG' [focused showing collapsed]"
+  "combo box 'Allowable ampacity' text='15 A' [showing collapsed]"
+  "list item '14 AWG' [showing]"
+  "push button 'Conductor material: CU' [showing]"
+  "push button 'Installation: Raceway or Cable' [showing]"
+  "push button 'Insulation rating: Insulation 60 °C' [showing]"
+  "push button 'Ambient temperature: Ambient 30 °C' [showing]"
+  "push button 'Number of conductors: Wires # 1-3' [showing]"
+  "push button 'Exit' [showing]"
+  "text 'Corrected ampacity' text='=15 A  (I × 1 × 1)' value=15 [editable]"
+)
+after_lines=(
+  "push button 'Ambient temperature: Ambient 40 °C' [showing]"
+  "text 'Corrected ampacity' text='=12.3 A  (I × 0.82 × 1)' value=12.3 [showing editable]"
+  "combo box 'Conductor size' text='14 AWG' [focused showing collapsed]"
+)
+args=()
+for line in "${start_lines[@]}"; do args+=(--start "$line"); done
+for line in "${after_lines[@]}"; do args+=(--after "$line"); done
+
+output=$("$tree_script" "$program" "${args[@]}" 2>&1)
 status=$?
 echo "$output"
 [ "$status" -eq 77 ] && exit 77
@@ -34,20 +58,8 @@ expect() {
   fi
 }
 
-expect start "frame 'CEC Ampacity Table 2' [active showing]"
-expect start "combo box 'Conductor size' text='14 AWG' [focused showing collapsed]"
-expect start "combo box 'Allowable ampacity' text='15 A' [showing collapsed]"
-expect start "list item '14 AWG' [showing]"
-expect start "push button 'Conductor material: CU' [showing]"
-expect start "push button 'Installation: Raceway or Cable' [showing]"
-expect start "push button 'Insulation rating: Insulation 60 °C' [showing]"
-expect start "push button 'Ambient temperature: Ambient 30 °C' [showing]"
-expect start "push button 'Number of conductors: Wires # 1-3' [showing]"
-expect start "push button 'Exit' [showing]"
-expect start "text 'Corrected ampacity' text='=15 A  (I × 1 × 1)' value=15 [editable]"
-expect after "push button 'Ambient temperature: Ambient 40 °C' [showing]"
-expect after "text 'Corrected ampacity' text='=12.3 A  (I × 0.82 × 1)' value=12.3 [showing editable]"
-expect after "combo box 'Conductor size' text='14 AWG' [focused showing collapsed]"
+for line in "${start_lines[@]}"; do expect start "$line"; done
+for line in "${after_lines[@]}"; do expect after "$line"; done
 # Qt's bridge complains on stderr about events it cannot pass on.
 if grep -q '^== the program said' <<<"$output"; then
   echo "FAIL: the program wrote to its error output"

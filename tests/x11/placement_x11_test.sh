@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Where the program's framed window lands on a real X server with a real window manager:
 # half its outer height below the top of the primary monitor and as far from its right edge,
-# without a jump where the window manager tells the frame in advance.
+# without a jump where the window manager tells the frame in advance; and where it lands
+# again when the screens change under it and leave it partly off them.
 #
 #   placement_x11_test.sh PROGRAM FRAME_LOG
 #
@@ -194,6 +195,23 @@ check_setup() {
   fi
   echo "[$setup] frame ${w}x${h} mapped at ($first), landed at ($x, $y):" \
     "$((y - mon_y)) px below the monitor's top, $((mon_x + mon_w - x - w)) px from its right edge"
+  [ -n "$then_change" ] && check_change
+}
+
+# After then_change has changed the screens under the open window, it lands at the start-up
+# place on the primary monitor then_monitor ("X Y WIDTH").
+check_change() {
+  local x y w h
+  "$then_change" || { fail "could not change the screens"; return; }
+  read -r mon_x mon_y mon_w <<<"$then_monitor"
+  if ! wait_until "$LAND_S" landed; then
+    read -r x y w h < <(where_is "$frame")
+    fail "after $then_change: frame ${w}x${h} at ($x, $y), not at" \
+      "($(start_up_place "$w" "$h" "$mon_x" "$mon_y" "$mon_w" | tr ' ' ,)) within ${LAND_S} s"
+    return
+  fi
+  read -r x y w h < <(where_is "$frame")
+  echo "[$setup] after $then_change: landed again at ($x, $y) on the ${mon_w} px wide monitor"
 }
 
 # run_setup NAME MONITOR_X MONITOR_Y MONITOR_WIDTH JUMP_EXPECTED PREPARE...: one set-up on
@@ -221,6 +239,15 @@ primary_on_the_right() {
     start_window_manager
 }
 second_x_screen() { start_display 1 1024x768 1920x1080 && start_window_manager; }
+# As when a laptop leaves its dock: the one monitor becomes 640 px wide.
+shrink_primary() {
+  xrandr --setmonitor small 640/169x1080/286+0+0 screen >/dev/null &&
+    xrandr --listmonitors | grep -q ' small 640/169x1080/286+0+0 '
+}
+remove_right_monitor() {
+  xrandr --delmonitor right >/dev/null && ! xrandr --listmonitors | grep -q ' \*\?right '
+}
+then_change=
 
 run_setup "as now" 0 0 1920 no one_monitor
 run_setup "no frame request" 0 0 1920 yes no_frame_request
@@ -230,6 +257,11 @@ run_setup "default screen 1" 0 0 1920 no second_x_screen
 program_args=(-geometry 200x150+0+0 -reverse -stylesheet /nonexistent.qss)
 run_setup "toolkit options given" 0 0 1920 no one_monitor
 program_args=()
+then_change=shrink_primary then_monitor="0 0 640"
+run_setup "primary monitor shrinks" 0 0 1920 no one_monitor
+then_change=remove_right_monitor then_monitor="0 0 1920"
+run_setup "primary monitor removed" 1920 0 1920 no primary_on_the_right
+then_change=
 
 [ "$failures" -eq 0 ] || { echo "$failures failure(s)"; exit 1; }
 echo "all placements right"
