@@ -141,7 +141,6 @@ val WindowTexts() {
       {"startUpAmbientCaption", kStartUpAmbientCaption},
       {"exitCaption", kExitCaption},
       {"aboutCaption", kAboutCaption},
-      {"startUpDisplayText", kStartUpDisplayText},
       {"okCaption", kOkCaption},
       {"materialRole", kMaterialRole},
       {"installationRole", kInstallationRole},

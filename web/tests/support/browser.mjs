@@ -1,0 +1,86 @@
+// Debian's chromium under puppeteer-core, on a fresh profile, with the machine's network closed
+// to it; the sandbox is left on except as root, where chromium cannot start with it.
+import { mkdtemp, rm } from 'node:fs/promises';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+import { Serve } from '../../tools/serve.mjs';
+import { repoRoot } from './core.mjs';
+
+export const siteDir = process.env.AMPACITY_SITE_DIR ?? path.join(repoRoot, 'build/site');
+
+export async function LaunchBrowser({ language = 'en-CA' } = {}) {
+  const profile = await mkdtemp(path.join(os.tmpdir(), 'ampacity-chromium-'));
+  const args = [
+    '--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`, `--lang=${language}`,
+  ];
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROME_PATH ?? '/usr/bin/chromium',
+    headless: true,
+    args,
+    env: { ...process.env, LANGUAGE: language.replace('-', '_'), LANG: `${language.replace('-', '_')}.UTF-8` },
+  });
+  const close = async () => {
+    await browser.close();
+    await rm(profile, { recursive: true, force: true });
+  };
+  return { browser, close };
+}
+
+export async function StartServer() {
+  return Serve(siteDir, 0);
+}
+
+// A page at the lookup, its core started; every request to another host is recorded.
+export async function OpenPage(browser, url, { width = 1280, height = 800, mobile = false, languages, dark = false } = {}) {
+  const page = await browser.newPage();
+  const foreign = [];
+  const errors = [];
+  page.on('request', (request) => {
+    const host = new URL(request.url()).host;
+    if (!request.url().startsWith('data:') && host !== new URL(url).host) foreign.push(request.url());
+  });
+  page.on('pageerror', (error) => errors.push(String(error)));
+  await page.setViewport({ width, height, isMobile: mobile, hasTouch: mobile, deviceScaleFactor: 1 });
+  if (languages) {
+    await page.evaluateOnNewDocument((list) => {
+      Object.defineProperty(navigator, 'languages', { get: () => list });
+    }, languages);
+  }
+  await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: dark ? 'dark' : 'light' }]);
+  await page.goto(url, { waitUntil: 'load' });
+  await page.waitForSelector('body.ready');
+  return { page, foreign, errors };
+}
+
+// What the page shows, read the same way for every test.
+export function Shown(page) {
+  return page.evaluate(() => {
+    const text = (id) => document.getElementById(id).textContent;
+    const list = (id) => {
+      const select = document.getElementById(id);
+      return { labels: [...select.options].map((o) => o.textContent), row: select.selectedIndex };
+    };
+    const display = document.getElementById('CorectAmpacity');
+    return {
+      title: document.title,
+      caption: text('Caption'),
+      frame1: text('Frame1Caption'),
+      frame2: text('Frame2Caption'),
+      MaterCmnd: text('MaterCmnd'),
+      CondCmnd: text('CondCmnd'),
+      TempCmnd: text('TempCmnd'),
+      AmbCmnd: text('AmbCmnd'),
+      NoOfWCmd: text('NoOfWCmd'),
+      ComWS: list('ComWS'),
+      ComAM: list('ComAM'),
+      display: display.value,
+      displayShown: !display.hidden,
+      metal: getComputedStyle(document.getElementById('ComWS')).color,
+      search: location.search,
+      focused: document.activeElement?.id ?? '',
+    };
+  });
+}
