@@ -229,8 +229,9 @@ async function Start(): Promise<void> {
   const [core, french] = await Promise.all([createCore(), translations]);
   document.documentElement.lang = language === 'fr' ? 'fr-CA' : 'en';
   const page = new AmpacityPage(core, core.windowTexts(), Translator(french));
-  page.Form_Load(Reachable(core, ParseLink(location.search)));
+  // Shown first: a hidden list cannot take the focus the load gives it.
   document.body.classList.add('ready');
+  page.Form_Load(Reachable(core, ParseLink(location.search)));
   if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
 }
 
