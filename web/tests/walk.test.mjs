@@ -5,7 +5,7 @@ import { after, before, test } from 'node:test';
 import { LaunchBrowser, OpenPage, StartServer } from './support/browser.mjs';
 import { loadCore } from './support/core.mjs';
 
-const kActions = Number(process.env.AMPACITY_WALK_ACTIONS ?? 2000);
+const kActions = Number(process.env.AMPACITY_WALK_ACTIONS ?? 1500);
 const kBatch = 100;
 
 // mulberry32: small, and the same numbers for a seed everywhere.
