@@ -27,6 +27,7 @@ class Expected {
     const texts = core.windowTexts();
     this.AmbCmnd = texts.startUpAmbientCaption;
     this.NoOfWCmd = this.lookup.firstConductorCaption();
+    this.frame1 = texts.baseConditionCaption;
     this.frame2 = texts.startUpCorrectionCaption;
     this.displayShown = false;
   }
@@ -58,22 +59,26 @@ class Expected {
   }
   shown() {
     const l = this.lookup;
+    const rows = (labels) => ({ labels, row: l.wsIndex() });
     return {
+      title: l.windowCaption(),
       caption: l.windowCaption(),
+      frame1: this.frame1,
       frame2: this.frame2,
       MaterCmnd: l.materialCaption(),
       CondCmnd: l.installationCaption(),
       TempCmnd: l.insulationCaption(),
       AmbCmnd: this.AmbCmnd,
       NoOfWCmd: this.NoOfWCmd,
-      sizes: l.sizeLabels(),
-      amps: l.ampacityLabels(),
-      wsRow: l.wsIndex(),
-      amRow: l.wsIndex(),
+      ComWS: rows(l.sizeLabels()),
+      ComAM: rows(l.ampacityLabels()),
       display: l.correctedText('.'),
       displayShown: this.displayShown,
+      metal: l.materCode() === 0 ? 'rgb(128, 0, 0)' : 'rgb(0, 0, 192)',
       search: `?material=${l.materCode()}&installation=${l.condCode()}&insulation=${l.tempCode()}` +
         `&ambient=${l.ambientStep()}&conductors=${l.conductorStep()}&size=${l.wsIndex()}`,
+      // Every button gives the size list the focus, and choosing a row keeps it where it is.
+      focused: 'ComWS',
     };
   }
 }
@@ -92,41 +97,16 @@ function Actions(random, count, sizeCount) {
 
 // Runs actions in the page and reads back what it shows after each.
 function RunInPage(page, actions) {
-  return page.evaluate((list) => {
-    const text = (id) => document.getElementById(id).textContent;
-    return list.map(([kind, id, row]) => {
-      const element = document.getElementById(id);
-      if (kind === 'click') {
-        element.click();
-      } else {
-        element.selectedIndex = Math.min(row, element.options.length - 1);
-        element.dispatchEvent(new Event('change', { bubbles: true }));
-      }
-      const ws = document.getElementById('ComWS');
-      const am = document.getElementById('ComAM');
-      const display = document.getElementById('CorectAmpacity');
-      return {
-        row: kind === 'choose' ? element.selectedIndex : undefined,
-        shown: {
-          caption: text('Caption'),
-          frame2: text('Frame2Caption'),
-          MaterCmnd: text('MaterCmnd'),
-          CondCmnd: text('CondCmnd'),
-          TempCmnd: text('TempCmnd'),
-          AmbCmnd: text('AmbCmnd'),
-          NoOfWCmd: text('NoOfWCmd'),
-          sizes: [...ws.options].map((o) => o.textContent),
-          amps: [...am.options].map((o) => o.textContent),
-          wsRow: ws.selectedIndex,
-          amRow: am.selectedIndex,
-          display: display.value,
-          displayShown: !display.hidden,
-          search: location.search,
-        },
-        focused: document.activeElement?.id,
-      };
-    });
-  }, actions);
+  return page.evaluate((list) => list.map(([kind, id, row]) => {
+    const element = document.getElementById(id);
+    if (kind === 'click') {
+      element.click();
+    } else {
+      element.selectedIndex = Math.min(row, element.options.length - 1);
+      element.dispatchEvent(new Event('change', { bubbles: true }));
+    }
+    return { row: kind === 'choose' ? element.selectedIndex : undefined, shown: window.ampacityShown() };
+  }), actions);
 }
 
 let core;
@@ -163,7 +143,6 @@ for (const seed of [1802, fresh]) {
           const step = `action ${start + i + 1} ${JSON.stringify(action)}, seed ${seed}`;
           expected.act(action[0] === 'choose' ? ['choose', action[1], result.row] : action);
           assert.deepEqual(result.shown, expected.shown(), step);
-          if (action[0] === 'click') assert.equal(result.focused, 'ComWS', step);
         });
       }
       assert.deepEqual(errors, []);

@@ -52,12 +52,14 @@ export async function OpenPage(browser, url, { width = 1280, height = 800, mobil
   await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: dark ? 'dark' : 'light' }]);
   await page.goto(url, { waitUntil: 'load' });
   await page.waitForSelector('body.ready');
+  await page.evaluate(InstallReader);
   return { page, foreign, errors };
 }
 
-// What the page shows, read the same way for every test.
-export function Shown(page) {
-  return page.evaluate(() => {
+// What the page shows, read the same way by every test; installed in the page so that a walk
+// can read it after each of many actions within one evaluation.
+function InstallReader() {
+  window.ampacityShown = () => {
     const text = (id) => document.getElementById(id).textContent;
     const list = (id) => {
       const select = document.getElementById(id);
@@ -82,5 +84,9 @@ export function Shown(page) {
       search: location.search,
       focused: document.activeElement?.id ?? '',
     };
-  });
+  };
+}
+
+export function Shown(page) {
+  return page.evaluate(() => window.ampacityShown());
 }
