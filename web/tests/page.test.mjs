@@ -97,6 +97,19 @@ describe('the start state', () => {
   });
 });
 
+describe('Exit', () => {
+  test('in the installed app\'s window, Exit shows, comes before About, and closes the page', async () => {
+    const { page } = await Open({ standalone: true });
+    assert.equal(await page.$eval('#ExitCmd', (e) => [e.hidden, e.textContent, e.getAttribute('aria-label')].join('|')), 'false|Exit|Exit');
+    await page.focus('#NoOfWCmd');
+    await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'ExitCmd');
+    await page.keyboard.press('Space');
+    assert.equal(await page.evaluate(() => window.closedByPage), true);
+    await page.close();
+  });
+});
+
 describe('the buttons', () => {
   const cycles = [
     { button: 'AmbCmnd', captions: ['Ambient 40\u00B0C', 'Ambient 45\u00B0C', 'Ambient 50\u00B0C', 'Ambient 55\u00B0C', 'Ambient 30\u00B0C'] },

@@ -34,7 +34,7 @@ export async function StartServer() {
 }
 
 // A page at the lookup, its core started; every request to another host is recorded.
-export async function OpenPage(browser, url, { width = 1280, height = 800, mobile = false, languages, dark = false } = {}) {
+export async function OpenPage(browser, url, { width = 1280, height = 800, mobile = false, languages, dark = false, standalone = false } = {}) {
   const page = await browser.newPage();
   const foreign = [];
   const errors = [];
@@ -48,6 +48,17 @@ export async function OpenPage(browser, url, { width = 1280, height = 800, mobil
     await page.evaluateOnNewDocument((list) => {
       Object.defineProperty(navigator, 'languages', { get: () => list });
     }, languages);
+  }
+  // Chromium cannot emulate the installed app's window: the page is told it is in one, and
+  // its closing is recorded instead of done.
+  if (standalone) {
+    await page.evaluateOnNewDocument(() => {
+      const matchMedia = window.matchMedia.bind(window);
+      window.matchMedia = (query) => query === '(display-mode: standalone)'
+        ? Object.assign(new EventTarget(), { matches: true, media: query })
+        : matchMedia(query);
+      window.close = () => { window.closedByPage = true; };
+    });
   }
   await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: dark ? 'dark' : 'light' }]);
   await page.goto(url, { waitUntil: 'load' });
