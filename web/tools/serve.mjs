@@ -26,7 +26,13 @@ export const kContentSecurityPolicy =
 export function Serve(root, port = 0) {
   const site = path.resolve(root);
   const server = createServer(async (request, response) => {
-    const pathname = decodeURIComponent(new URL(request.url ?? '/', 'http://127.0.0.1').pathname);
+    let pathname;
+    try {
+      pathname = decodeURIComponent(new URL(request.url ?? '/', 'http://127.0.0.1').pathname);
+    } catch {
+      response.writeHead(400).end();
+      return;
+    }
     const file = path.join(site, pathname.endsWith('/') ? `${pathname}index.html` : pathname);
     // Nothing outside the site folder, whatever the request says.
     if (!file.startsWith(site + path.sep)) {
