@@ -1,7 +1,8 @@
 // The web page's figures: what the first visit transfers, gzipped; first contentful paint on an
 // emulated phone; click to display update; and Lighthouse's scores on mobile.
 //   node bench/web/web_bench.mjs [ROUNDS]   (after scripts/open-web or run-web-tests built build/site)
-import { execFileSync } from 'node:child_process';
+import { execFile } from 'node:child_process';
+import { promisify } from 'node:util';
 import { mkdtemp, readFile, readdir, rm } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
@@ -74,6 +75,18 @@ async function ClickToDisplay(browser, url) {
     await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
   }
   const samples = await page.evaluate(() => window.samples);
+  // The handler's own work, the core's call and the redraw, without the input's way in.
+  const handler = await page.evaluate(() => {
+    const button = document.getElementById('AmbCmnd');
+    const times = [];
+    for (let i = 0; i < 1000; i++) {
+      const start = performance.now();
+      button.click();
+      times.push(performance.now() - start);
+    }
+    return times.sort((a, b) => a - b)[500];
+  });
+  console.log(`click handler, core call and redraw: median ${(handler * 1000).toFixed(0)} µs over 1000 clicks`);
   const latencies = samples.map((s) => s.latency);
   console.log(`click to display update: ${range(latencies)} ms over ${samples.length} clicks; ` +
     `${samples.filter((s) => s.sameFrame).length} of ${samples.length} updated before the next frame`);
@@ -86,10 +99,11 @@ async function Lighthouse(url) {
     '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`];
   if (process.getuid?.() === 0) flags.push('--no-sandbox');
   const report = path.join(profile, 'report.json');
-  execFileSync(process.execPath, [path.join(import.meta.dirname, 'node_modules/lighthouse/cli/index.js'), url,
+  // Not a synchronous call: the server Lighthouse loads the page from runs in this process.
+  await promisify(execFile)(process.execPath, [path.join(import.meta.dirname, 'node_modules/lighthouse/cli/index.js'), url,
     '--quiet', '--form-factor=mobile', '--only-categories=performance,accessibility,best-practices',
     `--chrome-flags=${flags.join(' ')}`, '--output=json', `--output-path=${report}`],
-  { env: { ...process.env, CHROME_PATH: process.env.CHROME_PATH ?? '/usr/bin/chromium' }, stdio: ['ignore', 'ignore', 'inherit'] });
+  { env: { ...process.env, CHROME_PATH: process.env.CHROME_PATH ?? '/usr/bin/chromium' } });
   const result = JSON.parse(await readFile(report, 'utf8'));
   const scores = Object.values(result.categories).map((c) => `${c.title} ${Math.round(c.score * 100)}`).join(', ');
   console.log(`lighthouse ${result.lighthouseVersion}, mobile: ${scores}; ` +
