@@ -60,10 +60,11 @@ export async function OpenPage(browser, url, { width = 1280, height = 800, mobil
       window.close = () => { window.closedByPage = true; };
     });
   }
+  // On every document the page loads, the offline test's reloads among them.
+  await page.evaluateOnNewDocument(InstallReader);
   await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: dark ? 'dark' : 'light' }]);
   await page.goto(url, { waitUntil: 'load' });
   await page.waitForSelector('body.ready');
-  await page.evaluate(InstallReader);
   return { page, foreign, errors };
 }
 
