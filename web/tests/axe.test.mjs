@@ -1,24 +1,11 @@
 // axe-core finds no violation in the start state, with the display shown, in the About
 // message, in French and in dark mode.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { AxePuppeteer } from '@axe-core/puppeteer';
-import { LaunchBrowser, OpenPage, StartServer } from './support/browser.mjs';
+import { OpenPage, SharedBrowser } from './support/browser.mjs';
 
-let browser;
-let close;
-let server;
-let url;
-
-before(async () => {
-  ({ server, url } = await StartServer());
-  ({ browser, close } = await LaunchBrowser());
-});
-
-after(async () => {
-  await close();
-  server.close();
-});
+const shared = SharedBrowser();
 
 const cases = [
   { name: 'the start state' },
@@ -31,7 +18,7 @@ const cases = [
 
 for (const { name, clicks = [], ...options } of cases) {
   test(`axe: ${name}`, async () => {
-    const { page } = await OpenPage(browser, url, options);
+    const { page } = await OpenPage(shared.browser, shared.url, options);
     for (const id of clicks) await page.click(`#${id}`);
     const results = await new AxePuppeteer(page).analyze();
     console.log(`axe: ${name}: ${results.violations.length} violations, ${results.passes.length} rules passed, ` +

@@ -1,34 +1,17 @@
 // The page in Debian's chromium: what it shows and what each control does, against the core.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { LaunchBrowser, OpenPage, Shown, StartServer } from './support/browser.mjs';
-import { loadCore } from './support/core.mjs';
+import { describe, test } from 'node:test';
+import { OpenPage, SharedBrowser, Shown } from './support/browser.mjs';
 import { DrawnContrast } from './support/pixels.mjs';
 
 const kCopper = 'rgb(128, 0, 0)';
 const kAluminum = 'rgb(0, 0, 192)';
 const kStartQuery = '?material=0&installation=0&insulation=2&ambient=0&conductors=0&size=0';
 
-let core;
-let browser;
-let closeBrowser;
-let server;
-let url;
+const shared = SharedBrowser();
 
-before(async () => {
-  core = await loadCore();
-  ({ server, url } = await StartServer());
-  ({ browser, close: closeBrowser } = await LaunchBrowser());
-});
-
-after(async () => {
-  await closeBrowser();
-  server.close();
-});
-
-async function Open(options = {}, query = '') {
-  const opened = await OpenPage(browser, url + query, options);
-  return opened;
+function Open(options = {}, query = '') {
+  return OpenPage(shared.browser, shared.url + query, options);
 }
 
 // A list's row as a user takes it: by its position, then the change a choice raises.
@@ -45,7 +28,7 @@ async function Clicks(page, ...ids) {
 }
 
 function CoreLists(steps) {
-  const lookup = new core.Lookup();
+  const lookup = new shared.core.Lookup();
   try {
     steps(lookup);
     return { sizes: lookup.sizeLabels(), amps: lookup.ampacityLabels(), caption: lookup.windowCaption() };
@@ -222,7 +205,7 @@ describe('About', () => {
       text: d.querySelector('#AboutText').textContent,
       buttons: [...d.querySelectorAll('button')].map((b) => b.textContent),
     }));
-    const texts = core.windowTexts();
+    const texts = shared.core.windowTexts();
     assert.equal(dialog.open && dialog.modal, true);
     assert.equal(dialog.title, 'About Kovrel');
     assert.equal(dialog.text.split('\n').length - 1, 7, 'seven line feeds');
@@ -314,7 +297,7 @@ describe('contrast as drawn', () => {
             }));
         for (const { id, ...clip } of boxes) {
           const png = await page.screenshot({ clip, type: 'png' });
-          const ratio = await DrawnContrast(browser, png);
+          const ratio = await DrawnContrast(shared.browser, png);
           assert.ok(ratio >= 4.5, `${id}: ${ratio.toFixed(2)}:1`);
         }
         await page.close();
@@ -428,11 +411,11 @@ describe('a page of its own', () => {
     }));
     assert.deepEqual(stored, { cookie: '', local: 0, session: 0, databases: 0 });
     assert.deepEqual(foreign, []);
-    const response = await fetch(url);
+    const response = await fetch(shared.url);
     assert.match(response.headers.get('content-security-policy'), /script-src 'self' 'wasm-unsafe-eval';/);
-    const manifest = await (await fetch(`${url}manifest.webmanifest`)).json();
+    const manifest = await (await fetch(`${shared.url}manifest.webmanifest`)).json();
     assert.equal(manifest.display, 'standalone');
-    assert.equal(manifest.name, core.windowTexts().appName);
+    assert.equal(manifest.name, shared.core.windowTexts().appName);
     assert.deepEqual(manifest.icons.map((i) => `${i.sizes} ${i.purpose}`), ['192x192 any', '512x512 any', '192x192 maskable']);
     await page.evaluate(() => navigator.serviceWorker.ready);
     const session = await page.createCDPSession();

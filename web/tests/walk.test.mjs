@@ -1,9 +1,8 @@
 // A random walk through the page, checked against the core after every action: a fixed seed
 // and a fresh one (AMPACITY_WALK_SEED replays one), both printed.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { LaunchBrowser, OpenPage, StartServer } from './support/browser.mjs';
-import { loadCore } from './support/core.mjs';
+import { test } from 'node:test';
+import { OpenPage, SharedBrowser } from './support/browser.mjs';
 
 const kActions = Number(process.env.AMPACITY_WALK_ACTIONS ?? 1500);
 const kBatch = 100;
@@ -109,30 +108,15 @@ function RunInPage(page, actions) {
   }), actions);
 }
 
-let core;
-let browser;
-let close;
-let server;
-let url;
-
-before(async () => {
-  core = await loadCore();
-  ({ server, url } = await StartServer());
-  ({ browser, close } = await LaunchBrowser());
-});
-
-after(async () => {
-  await close();
-  server.close();
-});
+const shared = SharedBrowser();
 
 const fresh = Number(process.env.AMPACITY_WALK_SEED ?? Math.floor(Math.random() * 2 ** 31));
 for (const seed of [1802, fresh]) {
   test(`random walk of ${kActions} actions, seed ${seed}`, async () => {
     console.log(`walk: seed ${seed}, ${kActions} actions (AMPACITY_WALK_SEED=${seed} replays it)`);
     const random = Random(seed);
-    const { page, errors } = await OpenPage(browser, url);
-    const expected = new Expected(core);
+    const { page, errors } = await OpenPage(shared.browser, shared.url);
+    const expected = new Expected(shared.core);
     const actions = Actions(random, kActions, 25);
     try {
       for (let start = 0; start < actions.length; start += kBatch) {

@@ -3,9 +3,10 @@
 import { mkdtemp, rm } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
+import { after, before } from 'node:test';
 import puppeteer from 'puppeteer-core';
 import { Serve } from '../../tools/serve.mjs';
-import { repoRoot } from './core.mjs';
+import { loadCore, repoRoot } from './core.mjs';
 
 export const siteDir = process.env.AMPACITY_SITE_DIR ?? path.join(repoRoot, 'build/site');
 
@@ -31,6 +32,23 @@ export async function LaunchBrowser({ language = 'en-CA' } = {}) {
 
 export async function StartServer() {
   return Serve(siteDir, 0);
+}
+
+// One server and one browser for a whole test file, with the wasm core under node beside
+// them; the fields are there once the file's first test runs.
+export function SharedBrowser() {
+  const shared = {};
+  let close;
+  before(async () => {
+    shared.core = await loadCore();
+    ({ server: shared.server, url: shared.url } = await StartServer());
+    ({ browser: shared.browser, close } = await LaunchBrowser());
+  });
+  after(async () => {
+    await close();
+    shared.server.close();
+  });
+  return shared;
 }
 
 // A page at the lookup, its core started; every request to another host is recorded.
