@@ -129,16 +129,19 @@ class AmpacityPage {
     this.state.toggleInstallation();
     this.showCaption(this.CondCmnd, this.state.installationCaption());
     this.showCaption(this.NoOfWCmd, this.state.firstConductorCaption());
-    this.TiCom1();
-    this.TiCom3();
-    this.applyDisplayRule();
-    this.ComWS.focus();
+    this.afterFactorReset();
   }
 
   private TempCmnd_Click(): void {
     this.state.cycleInsulation();
     this.showCaption(this.TempCmnd, this.state.insulationCaption());
     this.showCaption(this.AmbCmnd, this.state.firstAmbientCaption());
+    this.afterFactorReset();
+  }
+
+  // Installation and insulation reset a factor: another table, and the display and the
+  // group box follow the factors as after a correction step, so neither names what is gone.
+  private afterFactorReset(): void {
     this.TiCom1();
     this.TiCom3();
     this.applyDisplayRule();
