@@ -273,5 +273,20 @@
         <source>Kovrel Ampacity is made by Kovrel.</source>
         <translation>Kovrel Ampacity est conçu par Kovrel.</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The one button of the About message in the browser</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Kovrel Ampacity</source>
+        <extracomment>Name of the installed web app</extracomment>
+        <translation>Kovrel Ampacity</translation>
+    </message>
+    <message>
+        <source>Ampacity</source>
+        <extracomment>Short name of the installed web app, under its icon</extracomment>
+        <translation>Ampacité</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,135 @@
+// The web page's figures: what the first visit transfers, gzipped; first contentful paint on an
+// emulated phone; click to display update; and Lighthouse's scores on mobile.
+//   node bench/web/web_bench.mjs [ROUNDS]   (after scripts/open-web or run-web-tests built build/site)
+import { execFile } from 'node:child_process';
+import { promisify } from 'node:util';
+import { mkdtemp, readFile, readdir, rm } from 'node:fs/promises';
+import os from 'node:os';
+import path from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { PredefinedNetworkConditions } from 'puppeteer-core';
+import { LaunchBrowser, OpenPage, StartServer, siteDir } from '../../web/tests/support/browser.mjs';
+
+const rounds = Number(process.argv[2] ?? 7);
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const range = (values) => `${median(values).toFixed(1)} (${Math.min(...values).toFixed(1)}-${Math.max(...values).toFixed(1)})`;
+
+async function Sizes() {
+  let total = 0;
+  console.log('file, bytes, gzipped (-9)');
+  for (const file of (await readdir(siteDir)).sort()) {
+    const bytes = await readFile(path.join(siteDir, file));
+    const gzipped = gzipSync(bytes, { level: 9 }).length;
+    total += gzipped;
+    console.log(`  ${file.padEnd(24)} ${String(bytes.length).padStart(7)} ${String(gzipped).padStart(7)}`);
+  }
+  console.log(`total gzipped: ${total} bytes (${(total / 1024).toFixed(1)} KiB; goal 64 kB)`);
+}
+
+// Every file the first visit asks for, the service worker's precache included.
+async function FirstVisit(browser, url) {
+  const requested = new Set();
+  const page = await browser.newPage();
+  page.on('request', (request) => requested.add(new URL(request.url()).pathname));
+  await page.goto(url, { waitUntil: 'load' });
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  const workerRequests = await page.evaluate(async () => (await (await caches.open((await caches.keys())[0])).keys()).length);
+  await page.close();
+  console.log(`first visit: ${requested.size} requests by the page, ${workerRequests} files precached`);
+}
+
+async function FirstContentfulPaint(url) {
+  const paints = [];
+  for (let i = 0; i < rounds; i++) {
+    const { browser, close } = await LaunchBrowser();
+    const page = await browser.newPage();
+    await page.setViewport({ width: 360, height: 740, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+    await page.emulateCPUThrottling(4);
+    await page.emulateNetworkConditions(PredefinedNetworkConditions['Slow 4G']);
+    await page.goto(url, { waitUntil: 'load' });
+    await page.waitForSelector('body.ready');
+    paints.push(await page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? NaN));
+    await close();
+  }
+  console.log(`first contentful paint, 360 px phone, 4x slower CPU, Slow 4G, no cache: ${range(paints)} ms`);
+}
+
+// From the click event to the display's new text, and whether that text is there before the
+// next frame is drawn.
+async function ClickToDisplay(browser, url) {
+  const { page } = await OpenPage(browser, url);
+  await page.evaluate(() => {
+    window.samples = [];
+    const display = document.getElementById('CorectAmpacity');
+    let clicked = 0;
+    let changed = 0;
+    new MutationObserver(() => (changed = performance.now())).observe(display, { childList: true, characterData: true, subtree: true });
+    document.getElementById('AmbCmnd').addEventListener('click', (event) => {
+      clicked = event.timeStamp;
+      changed = 0;
+      requestAnimationFrame(() => window.samples.push({ latency: changed - clicked, sameFrame: changed > 0 }));
+    }, { capture: true });
+  });
+  for (let i = 0; i < 100; i++) {
+    await page.click('#AmbCmnd');
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  }
+  const samples = await page.evaluate(() => window.samples);
+  // The handler's own work, the core's call and the redraw, without the input's way in.
+  const handler = await page.evaluate(() => {
+    const button = document.getElementById('AmbCmnd');
+    const times = [];
+    for (let i = 0; i < 1000; i++) {
+      const start = performance.now();
+      button.click();
+      times.push(performance.now() - start);
+    }
+    return times.sort((a, b) => a - b)[500];
+  });
+  console.log(`click handler, core call and redraw: median ${(handler * 1000).toFixed(0)} µs over 1000 clicks`);
+  const latencies = samples.map((s) => s.latency);
+  console.log(`click to display update: ${range(latencies)} ms over ${samples.length} clicks; ` +
+    `${samples.filter((s) => s.sameFrame).length} of ${samples.length} updated before the next frame`);
+  await page.close();
+}
+
+async function Lighthouse(url) {
+  const profile = await mkdtemp(path.join(os.tmpdir(), 'ampacity-lighthouse-'));
+  const flags = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`];
+  if (process.getuid?.() === 0) flags.push('--no-sandbox');
+  const report = path.join(profile, 'report.json');
+  // Not a synchronous call: the server Lighthouse loads the page from runs in this process.
+  await promisify(execFile)(process.execPath, [path.join(import.meta.dirname, 'node_modules/lighthouse/cli/index.js'), url,
+    '--quiet', '--form-factor=mobile', '--only-categories=performance,accessibility,best-practices',
+    `--chrome-flags=${flags.join(' ')}`, '--output=json', `--output-path=${report}`],
+  { env: { ...process.env, CHROME_PATH: process.env.CHROME_PATH ?? '/usr/bin/chromium' } });
+  const result = JSON.parse(await readFile(report, 'utf8'));
+  const scores = Object.values(result.categories).map((c) => `${c.title} ${Math.round(c.score * 100)}`).join(', ');
+  console.log(`lighthouse ${result.lighthouseVersion}, mobile: ${scores}; ` +
+    `FCP ${result.audits['first-contentful-paint'].displayValue}, LCP ${result.audits['largest-contentful-paint'].displayValue}, ` +
+    `TBT ${result.audits['total-blocking-time'].displayValue}, CLS ${result.audits['cumulative-layout-shift'].displayValue}`);
+  for (const category of Object.values(result.categories)) {
+    for (const ref of category.auditRefs) {
+      const audit = result.audits[ref.id];
+      if (ref.weight > 0 && audit.score !== null && audit.score < 1) console.log(`  ${category.title}: ${audit.id} ${audit.score}`);
+    }
+  }
+  await rm(profile, { recursive: true, force: true });
+}
+
+const { server, url } = await StartServer();
+try {
+  await Sizes();
+  const { browser, close } = await LaunchBrowser();
+  try {
+    await FirstVisit(browser, url);
+    await ClickToDisplay(browser, url);
+  } finally {
+    await close();
+  }
+  await FirstContentfulPaint(url);
+  await Lighthouse(url);
+} finally {
+  server.close();
+}

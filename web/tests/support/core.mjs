@@ -1,0 +1,13 @@
+// The wasm core under node, from the web preset's build (or AMPACITY_WASM_DIR).
+import { readFile } from 'node:fs/promises';
+import path from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+export const repoRoot = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
+
+export async function loadCore() {
+  const dir = process.env.AMPACITY_WASM_DIR ?? path.join(repoRoot, 'build/web/web/core');
+  const { default: AmpacityCore } = await import(pathToFileURL(path.join(dir, 'ampacity_core.mjs')).href);
+  // Built for the web, the module would fetch its wasm; node hands the bytes in.
+  return AmpacityCore({ wasmBinary: await readFile(path.join(dir, 'ampacity_core.wasm')) });
+}

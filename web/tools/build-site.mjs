@@ -1,0 +1,103 @@
+// Builds the static site into one folder: the page's scripts (type-checked), the wasm core, the
+// French texts made from the desktop's translation file, the icons made from the desktop's
+// icon, the manifest and the service worker with the cache named from the content's hash.
+//   node web/tools/build-site.mjs [OUT_DIR]   (the wasm core from build/web, or AMPACITY_WASM_DIR)
+import { createHash } from 'node:crypto';
+import { execFileSync } from 'node:child_process';
+import { copyFile, mkdir, readFile, readdir, rm, writeFile } from 'node:fs/promises';
+import path from 'node:path';
+import { loadCore, repoRoot } from '../tests/support/core.mjs';
+
+const web = path.join(repoRoot, 'web');
+const out = path.resolve(process.argv[2] ?? path.join(repoRoot, 'build/site'));
+const wasmDir = process.env.AMPACITY_WASM_DIR ?? path.join(repoRoot, 'build/web/web/core');
+const scripts = path.join(repoRoot, 'build/site-js');
+
+function Unescaped(xml) {
+  return xml
+    .replace(/&#x([0-9a-f]+);/gi, (_, hex) => String.fromCodePoint(parseInt(hex, 16)))
+    .replace(/&#([0-9]+);/g, (_, dec) => String.fromCodePoint(Number(dec)))
+    .replace(/&quot;/g, '"').replace(/&apos;/g, "'").replace(/&lt;/g, '<').replace(/&gt;/g, '>')
+    .replace(/&amp;/g, '&');
+}
+
+// English text to French text, for every finished message of the translation file.
+export function FrenchTexts(ts) {
+  const texts = {};
+  for (const [, message] of ts.matchAll(/<message>([\s\S]*?)<\/message>/g)) {
+    const source = /<source>([\s\S]*?)<\/source>/.exec(message);
+    const translation = /<translation>([\s\S]*?)<\/translation>/.exec(message);
+    if (source && translation) texts[Unescaped(source[1])] = Unescaped(translation[1]);
+  }
+  return texts;
+}
+
+function Icons(svg) {
+  const inner = svg.replace(/^[\s\S]*?<svg[^>]*>/, '').replace(/<\/svg>\s*$/, '');
+  // The maskable icon keeps its picture inside the safe circle, on a background to the edges.
+  const maskable = `<svg xmlns="http://www.w3.org/2000/svg" width="192" height="192" viewBox="0 0 32 32">` +
+    `<rect width="32" height="32" fill="#23395b"/><g transform="translate(6.4 6.4) scale(0.6)">${inner}</g></svg>`;
+  return { maskable };
+}
+
+async function Build() {
+  await rm(out, { recursive: true, force: true });
+  await rm(scripts, { recursive: true, force: true });
+  await mkdir(out, { recursive: true });
+  execFileSync(process.execPath, [path.join(web, 'node_modules/typescript/bin/tsc'), '-p', path.join(web, 'tsconfig.json')], { stdio: 'inherit' });
+  for (const file of await readdir(scripts)) {
+    if (file.endsWith('.js')) await copyFile(path.join(scripts, file), path.join(out, file));
+  }
+  for (const file of ['ampacity_core.mjs', 'ampacity_core.wasm']) {
+    await copyFile(path.join(wasmDir, file), path.join(out, file));
+  }
+  await copyFile(path.join(web, 'style.css'), path.join(out, 'style.css'));
+
+  const core = await loadCore();
+  const texts = core.windowTexts();
+  const html = (await readFile(path.join(web, 'index.html'), 'utf8')).replaceAll('@APP_NAME@', texts.appName);
+  await writeFile(path.join(out, 'index.html'), html);
+  const french = FrenchTexts(await readFile(path.join(repoRoot, 'ui/translations/kovrel-ampacity_fr.ts'), 'utf8'));
+  await writeFile(path.join(out, 'fr.json'), JSON.stringify(french));
+
+  const svgPath = path.join(repoRoot, 'ui/icons/kovrel-ampacity.svg');
+  const maskableSvg = path.join(out, 'icon-maskable.svg');
+  await writeFile(maskableSvg, Icons(await readFile(svgPath, 'utf8')).maskable);
+  for (const [name, size, svg] of [['icon-192.png', 192, svgPath], ['icon-512.png', 512, svgPath],
+    ['icon-maskable-192.png', 192, maskableSvg]]) {
+    const png = path.join(out, name);
+    execFileSync('rsvg-convert', ['-w', `${size}`, '-h', `${size}`, '-o', png, svg]);
+    // A few flat colours: a palette keeps the icons a small part of the site.
+    execFileSync('pngquant', ['--force', '--strip', '--speed', '1', '--quality', '60-90', '--output', png, png]);
+  }
+  await rm(maskableSvg);
+
+  const manifest = {
+    name: texts.appName,
+    short_name: texts.appShortName,
+    start_url: './',
+    scope: './',
+    id: './',
+    display: 'standalone',
+    background_color: '#f0f0f0',
+    theme_color: '#800000',
+    icons: [
+      { src: 'icon-192.png', sizes: '192x192', type: 'image/png', purpose: 'any' },
+      { src: 'icon-512.png', sizes: '512x512', type: 'image/png', purpose: 'any' },
+      { src: 'icon-maskable-192.png', sizes: '192x192', type: 'image/png', purpose: 'maskable' },
+    ],
+  };
+  await writeFile(path.join(out, 'manifest.webmanifest'), JSON.stringify(manifest, null, 2) + '\n');
+
+  const files = (await readdir(out)).sort();
+  const hash = createHash('sha256');
+  for (const file of files) hash.update(file).update(await readFile(path.join(out, file)));
+  const precached = ['./', ...files.filter((file) => file !== 'index.html')];
+  const worker = (await readFile(path.join(web, 'sw.js'), 'utf8'))
+    .replace('@CACHE@', `ampacity-${hash.digest('hex').slice(0, 16)}`)
+    .replace('@FILES@', JSON.stringify(precached));
+  await writeFile(path.join(out, 'sw.js'), worker);
+  console.log(`site: ${out}`);
+}
+
+await Build();
