@@ -12,6 +12,7 @@
 #include "core/ampacity_tables.h"
 #include "core/corrected_ampacity.h"
 #include "core/correction_factors.h"
+#include "core/window_texts.h"
 #include "ui/about_message.h"
 #include "ui/accessibility.h"
 #include "ui/classic_font.h"
@@ -59,13 +60,13 @@ AmpacityWindow::~AmpacityWindow() = default;
 
 void AmpacityWindow::makeControls() {
   // Group boxes first, so everything created after them lies above them.
-  Frame1 = new QGroupBox(Translated("For 30\u00B0C Ambient Temp."), this);
-  Frame2 = new QGroupBox(Translated("Correction factors"), this);
+  Frame1 = new QGroupBox(Translated(kBaseConditionCaption), this);
+  Frame2 = new QGroupBox(Translated(kStartUpCorrectionCaption), this);
   Frame1->setObjectName(QStringLiteral("Frame1"));
   Frame2->setObjectName(QStringLiteral("Frame2"));
 
   auto makeButton = [this](QWidget* parent, const char* name, const QString& caption,
-                           const char* role, void (AmpacityWindow::*click)()) {
+                           std::string_view role, void (AmpacityWindow::*click)()) {
     auto* button = new WrappingButton(parent);
     button->setObjectName(QLatin1String(name));
     SetSpokenRole(*button, Translated(role));
@@ -75,28 +76,28 @@ void AmpacityWindow::makeControls() {
     return button;
   };
   MaterCmnd = makeButton(this, "MaterCmnd", Translated(MaterialCaption(Material::Copper)),
-                         "Conductor material", &AmpacityWindow::MaterCmnd_Click);
+                         kMaterialRole, &AmpacityWindow::MaterCmnd_Click);
   CondCmnd =
       makeButton(this, "CondCmnd", Translated(InstallationCaption(Installation::RacewayOrCable)),
-                 "Installation", &AmpacityWindow::CondCmnd_Click);
+                 kInstallationRole, &AmpacityWindow::CondCmnd_Click);
   TempCmnd = makeButton(this, "TempCmnd", Translated(InsulationCaption(Insulation::Rated60)),
-                        "Insulation rating", &AmpacityWindow::TempCmnd_Click);
-  // Only the start-up caption has the trailing blank.
-  AmbCmnd = makeButton(this, "AmbCmnd", Translated("Ambient 30\u00B0C "), "Ambient temperature",
+                        kInsulationRole, &AmpacityWindow::TempCmnd_Click);
+  AmbCmnd = makeButton(this, "AmbCmnd", Translated(kStartUpAmbientCaption), kAmbientRole,
                        &AmpacityWindow::AmbCmnd_Click);
   NoOfWCmd = makeButton(this, "NoOfWCmd",
                         Translated(ConductorSteps(Installation::RacewayOrCable).front().Caption),
-                        "Number of conductors", &AmpacityWindow::NoOfWCmd_Click);
-  ExitCmd = makeButton(this, "ExitCmd", Translated("Exit"), "Exit", &AmpacityWindow::ExitCmd_Click);
-  AboutCmd = makeButton(Frame2, "AboutCmd", Translated("A b o u t"), "About",
+                        kConductorsRole, &AmpacityWindow::NoOfWCmd_Click);
+  ExitCmd = makeButton(this, "ExitCmd", Translated(kExitCaption), kExitRole,
+                       &AmpacityWindow::ExitCmd_Click);
+  AboutCmd = makeButton(Frame2, "AboutCmd", Translated(kAboutCaption), kAboutRole,
                         &AmpacityWindow::AboutCmd_Click);
 
   ComWS = new FieldList(this);
   ComWS->setObjectName(QStringLiteral("ComWS"));
-  ComWS->setAccessibleName(Translated("Conductor size"));
+  ComWS->setAccessibleName(Translated(kSizeListName));
   ComAM = new FieldList(this);
   ComAM->setObjectName(QStringLiteral("ComAM"));
-  ComAM->setAccessibleName(Translated("Allowable ampacity"));
+  ComAM->setAccessibleName(Translated(kAmpacityListName));
   for (FieldList* list : {ComWS, ComAM}) {
     list->setMaxVisibleItems(kCopperSizeCount);
     list->installEventFilter(this);
@@ -108,7 +109,7 @@ void AmpacityWindow::makeControls() {
   // Created last so that, while shown, it covers the About button.
   CorectAmpacity = new DisplayField(this);
   CorectAmpacity->setObjectName(QStringLiteral("CorectAmpacity"));
-  CorectAmpacity->setAccessibleName(Translated("Corrected ampacity"));
+  CorectAmpacity->setAccessibleName(Translated(kDisplayName));
   SpeakAsReadOut(*CorectAmpacity);
   CorectAmpacity->setText(ToQString("=15A (I \u00D7 1 \u00D7 1)"));
   CorectAmpacity->setCursorPosition(0);
