@@ -24,7 +24,12 @@ endforeach()
 list(REMOVE_DUPLICATES _ampacity_dll_dirs)
 
 set(AMPACITY_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
-set(AMPACITY_WINE_PATH "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS};${_ampacity_dll_dirs}")
+# As Windows paths, on wine's drive Z: (the whole file system).
+set(AMPACITY_WINE_PATH "")
+foreach(_dir IN ITEMS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS} ${_ampacity_dll_dirs})
+  string(REPLACE "/" "\\" _dir "Z:${_dir}")
+  list(APPEND AMPACITY_WINE_PATH "${_dir}")
+endforeach()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.in ${CMAKE_BINARY_DIR}/wine-run
                @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
                GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

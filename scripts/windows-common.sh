@@ -121,6 +121,9 @@ ensure_windows_qt() {
     mkdir -p "$prefix/licenses"
     cp "$work/qtbase/LICENSES/"* "$prefix/licenses/"
     cp "$work/qtbase/debian/copyright" "$prefix/licenses/debian-copyright.txt"
+    # Qt's own French, where this Qt looks for it, for the tests; the packages ship it too.
+    mkdir -p "$prefix/translations"
+    cp /usr/share/qt6/translations/qtbase_fr.qm "$prefix/translations/"
     touch "$prefix/.complete"
     echo "Qt built in $((SECONDS - start)) s"
   } >&2

@@ -3,8 +3,11 @@
 #
 #   cmake -DSTAGE=<tree> -DOUTPUT=<files.wxs> -P make-wxs.cmake
 #
+# wixl takes only relative paths: sources are named from the tree's parent directory, where
+# wixl is run.
 # Ids are hashes of the paths, so the same tree gives the same fragment.
 
+get_filename_component(_top "${STAGE}" NAME)
 file(GLOB_RECURSE _files LIST_DIRECTORIES false RELATIVE ${STAGE} ${STAGE}/*)
 list(SORT _files)
 
@@ -51,7 +54,7 @@ foreach(_file IN LISTS _files)
   _id(f "${_file}" _file_id)
   string(APPEND _xml "    <DirectoryRef Id=\"${_dir_id}\">\n"
                      "      <Component Id=\"${_component}\" Guid=\"*\" Win64=\"yes\">\n"
-                     "        <File Id=\"${_file_id}\" KeyPath=\"yes\" Source=\"${STAGE}/${_file}\"/>\n"
+                     "        <File Id=\"${_file_id}\" KeyPath=\"yes\" Source=\"${_top}/${_file}\"/>\n"
                      "      </Component>\n    </DirectoryRef>\n")
   string(APPEND _refs "      <ComponentRef Id=\"${_component}\"/>\n")
 endforeach()
