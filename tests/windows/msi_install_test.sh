@@ -21,7 +21,15 @@ export WINEPREFIX=$WORK/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,msh
 unset WINEPATH AMPACITY_WINEPREFIX
 readonly PRODUCT="Kovrel Ampacity"
 installed="$WINEPREFIX/drive_c/Program Files/$PRODUCT"
-shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$PRODUCT.lnk"
+# Windows puts a per-machine install's shortcut in everyone's Start menu; wine's installer
+# puts it in the installing user's.
+shortcuts=("$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$PRODUCT.lnk"
+           "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/$PRODUCT.lnk")
+shortcut() {
+  local path
+  for path in "${shortcuts[@]}"; do [ -f "$path" ] && { echo "$path"; return 0; }; done
+  return 1
+}
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 
 failures=0
@@ -41,6 +49,16 @@ arp_entries() {
     END {if (block ~ "DisplayName=" product) printf "%s", block}'
 }
 
+# The icon the installer registered for the product, as a Windows path.
+product_icon() {
+  wine reg query 'HKLM\Software\Classes\Installer\Products' /s 2>/dev/null | tr -d '\r' |
+    awk -v product="$PRODUCT" '
+      /^HKEY_/ {if (name == product) {print icon; exit} name = ""; icon = ""}
+      $1 == "ProductName" {sub(/^ *ProductName +REG_SZ +/, ""); name = $0}
+      $1 == "ProductIcon" {sub(/^ *ProductIcon +REG_SZ +/, ""); icon = $0}
+      END {if (name == product) print icon}' | head -1
+}
+
 msiexec() {
   local status
   wine msiexec "$@" /qn >"$WORK/msiexec.log" 2>&1
@@ -56,14 +74,22 @@ actual=$(cd "$installed" 2>/dev/null && find . -type f | sort)
 [ "$actual" = "$expected" ] ||
   fail "installed files differ from the staged tree: $(diff <(echo "$expected") <(echo "$actual") | grep '^[<>]' | head -5 | tr '\n' ' ')"
 cmp -s "$tree/kovrel-ampacity.exe" "$installed/kovrel-ampacity.exe" || fail "the installed program differs"
-[ -f "$shortcut" ] || fail "no Start menu shortcut at $shortcut"
-grep -qa 'kovrel-ampacity.exe' "$shortcut" 2>/dev/null || fail "the shortcut does not start the program"
+if shortcut=$(shortcut); then
+  echo "Start menu shortcut: ${shortcut#"$WINEPREFIX/"}"
+  grep -qa 'kovrel-ampacity.exe' "$shortcut" || fail "the shortcut does not start the program"
+else
+  fail "no Start menu shortcut"
+fi
 entry=$(arp_entries)
 echo "Add/Remove Programs:"; echo "$entry" | sed 's/^/  /'
 for want in "DisplayName=$PRODUCT" "DisplayVersion=$version" "Publisher=Kovrel"; do
   grep -qxF "$want" <<<"$entry" || fail "Add/Remove Programs has no $want"
 done
-grep -q '^DisplayIcon=.' <<<"$entry" || fail "Add/Remove Programs shows no icon"
+# Add/Remove Programs shows the icon the installer keeps for the product.
+icon=$(product_icon)
+if [ -z "$icon" ] || [ ! -s "$(winepath -u "$icon" 2>/dev/null)" ]; then
+  fail "Add/Remove Programs has no icon (ProductIcon '$icon')"
+fi
 echo "installed: $(wc -l <<<"$actual") files, shortcut, Add/Remove Programs entry"
 
 see_window installed-english "$installed" "C:\\Program Files\\$PRODUCT\\kovrel-ampacity.exe" \
@@ -82,8 +108,9 @@ echo "upgraded to $newer_version: one entry"
 # --- uninstall
 msiexec /x "$newer_msi" || fail "msiexec /x failed"
 [ ! -e "$installed" ] || fail "left behind: $(cd "$installed" && find . | head -5 | tr '\n' ' ')"
-[ ! -e "$shortcut" ] || fail "the shortcut is left behind"
+shortcut >/dev/null && fail "the shortcut is left behind"
 [ -z "$(arp_entries)" ] || fail "the Add/Remove Programs entry is left behind"
+[ -z "$(product_icon)" ] || fail "the installer's record of the product is left behind"
 wine reg query 'HKLM\Software\Kovrel' >/dev/null 2>&1 && fail "registry key HKLM\\Software\\Kovrel left behind"
 echo "uninstalled: no file, shortcut or entry left"
 

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Where the Windows program's framed window lands under wine, on an X server with openbox:
 # half its outer height below the top of the screen and as far from its right edge, and it
-# stays there. Then Exit closes it.
+# stays there; then Exit closes it. openbox draws the frame (wine's default), but the program
+# knows only the frame Windows would draw, so the frame lands within the difference between
+# the two, which is printed. That the frame Windows reports lands exactly is the look
+# test's, on the windows platform.
 #
 #   placement_wine_test.sh WINE_RUN PROGRAM
 #
@@ -15,6 +18,8 @@ WORK=$(mktemp -d)
 trap 'stop_x_desktop; rm -rf "$WORK"' EXIT
 trap 'exit 1' INT TERM HUP
 readonly SCREEN_W=1280 TITLE="CEC Ampacity Table 2"
+# openbox's frame is wider than Windows' by at most this many pixels on a side.
+readonly OPENBOX_SLACK=4
 
 # "X Y" where a frame of WIDTH x HEIGHT pixels belongs: top = half the outer height in twips
 # (15 to a pixel), ties to even; left = the same distance from the right edge.
@@ -25,11 +30,6 @@ start_up_place() {
     left = (sw - w) * 15 - top
     if (top < 0 || left < 0) { top = 0; left = 0 }
     print int(left / 15 + 0.5), int(top / 15 + 0.5) }'
-}
-landed() {
-  local x y w h
-  read -r x y w h < <(where_is "$frame") || return 1
-  [ "$(start_up_place "$w" "$h")" = "$x $y" ]
 }
 # The frame has stayed where it is for a second: any correction is over.
 settled() {
@@ -43,31 +43,40 @@ settled() {
   [ $((SECONDS - last_change)) -ge 1 ]
 }
 
-start_x_desktop "${SCREEN_W}x800" || { echo "FAIL: no X desktop"; exit 1; }
-env LANGUAGE=en_CA:en LC_ALL= LC_MESSAGES= LANG=C.UTF-8 QT_QPA_PLATFORM=windows \
-  "$wine_run" "$program" >"$WORK/program.log" 2>&1 &
-pid=$!
-x_pids+=("$pid")
-
+failures=0
 fail() {
-  echo "FAIL: $*"
-  echo "--- the program's output"; cat "$WORK/program.log"
-  exit 1
+  echo "FAIL [$setup]: $*"
+  failures=$((failures + 1))
+  echo "--- the program's output"; cat "$WORK/$setup.log"
 }
-wait_until "$X_START_S" client_named "$TITLE" >/dev/null || fail "no window \"$TITLE\" appeared"
-client=$(client_named "$TITLE")
-frame=$(frame_of "$client") || fail "the window has no frame"
-wait_until 30 settled || fail "the window never came to rest"
-read -r x y w h < <(where_is "$frame")
-landed || fail "frame ${w}x${h} at ($x, $y), not at ($(start_up_place "$w" "$h" | tr ' ' ,))"
-echo "frame ${w}x${h} landed at ($x, $y): $y px below the screen's top," \
-  "$((SCREEN_W - x - w)) px from its right edge"
 
-# Exit, pressed as a user would: the program ends by itself.
-read -r cx cy _ < <(where_is "$client")
-xdotool mousemove $((cx + (4725 + 258) / 15)) $((cy + (255 + 258) / 15)) click 1
-wait_until 30 bash -c "! kill -0 $pid 2>/dev/null" || fail "Exit did not end the program"
-wait "$pid"
-status=$?
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
-echo "Exit ended the program"
+# run_setup NAME SLACK: SLACK is how far the frame may land from its place.
+run_setup() {
+  local x y w h want_x want_y pid client slack=$2
+  setup=$1
+  export AMPACITY_WINEPREFIX=$WORK/prefix
+  env LANGUAGE=en_CA:en LC_ALL= LC_MESSAGES= LANG=C.UTF-8 QT_QPA_PLATFORM=windows \
+    "$wine_run" "$program" >"$WORK/$setup.log" 2>&1 &
+  pid=$!
+  x_pids+=("$pid")
+  wait_until "$X_START_S" client_named "$TITLE" >/dev/null ||
+    { fail "no window \"$TITLE\" appeared"; return; }
+  client=$(client_named "$TITLE")
+  frame=$(frame_of "$client") || { fail "the window has no frame"; return; }
+  last_place=""
+  wait_until 30 settled || { fail "the window never came to rest"; return; }
+  read -r x y w h < <(where_is "$frame")
+  read -r want_x want_y < <(start_up_place "$w" "$h")
+  echo "[$setup] frame ${w}x${h} landed at ($x, $y), its place is ($want_x, $want_y):" \
+    "$y px below the screen's top, $((SCREEN_W - x - w)) px from its right edge"
+  if [ $((x - want_x)) -gt "$slack" ] || [ $((want_x - x)) -gt "$slack" ] ||
+     [ $((y - want_y)) -gt "$slack" ] || [ $((want_y - y)) -gt "$slack" ]; then
+    fail "more than $slack px from its place"
+  fi
+  press_exit "$client" "$pid"
+}
+
+start_x_desktop "${SCREEN_W}x800" || { echo "FAIL: no X desktop"; exit 1; }
+run_setup "openbox draws the frame" "$OPENBOX_SLACK"
+[ "$failures" -eq 0 ] || { echo "$failures failure(s)"; exit 1; }
+echo "all placements right"

@@ -105,7 +105,7 @@ painted() {
 # a directory, saves the screen there as NAME.png; then presses Exit and waits for the
 # program to end. Counts a failure through the caller's fail.
 see_window() {
-  local name=$1 dir=$2 program=$3 title=$4 pid client cx cy
+  local name=$1 dir=$2 program=$3 title=$4 pid client
   shift 4
   (cd "$dir" && exec env "$@" wine "$program") >"$WORK/$name.log" 2>&1 &
   pid=$!
@@ -124,9 +124,16 @@ see_window() {
     import -window root "$AMPACITY_SCREENSHOTS/$name.png"
     import -window "$(frame_of "$client")" "$AMPACITY_SCREENSHOTS/$name-window.png"
   fi
-  read -r cx cy _ < <(where_is "$client")
-  xdotool mousemove $((cx + (4725 + 258) / 15)) $((cy + (255 + 258) / 15)) click 1
-  wait_until 30 bash -c "! kill -0 $pid 2>/dev/null" || fail "[$name] Exit did not end the program"
-  wait "$pid" || fail "[$name] the program ended with status $?"
-  echo "[$name] window \"$title\" shown, closed by Exit"
+  press_exit "$client" "$pid" && echo "[$name] window \"$title\" shown, closed by Exit"
+}
+
+# press_exit CLIENT PID: presses Exit from the keyboard, as a user can (seven Tabs from the
+# size list, where focus starts, then Space), and waits for the program to end by itself.
+# Counts a failure through the caller's fail.
+press_exit() {
+  local client=$1 pid=$2
+  xdotool windowactivate --sync "$client" >/dev/null 2>&1 || xdotool windowfocus "$client"
+  xdotool key --delay 50 Tab Tab Tab Tab Tab Tab Tab space
+  wait_until 30 bash -c "! kill -0 $pid 2>/dev/null" || { fail "Exit did not end the program"; return 1; }
+  wait "$pid" || { fail "the program ended with status $?"; return 1; }
 }
