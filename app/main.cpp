@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QList>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 
@@ -17,11 +18,13 @@ struct StartUpMessages {
   static inline QtMessageHandler systemHandler = nullptr;
   static inline QList<QPair<QtMsgType, QByteArray>> held;
 
+  [[noreturn]] static void NoDisplay() {
+    std::fputs("kovrel-ampacity: cannot open a display; run it from a desktop session\n", stderr);
+    std::_Exit(EXIT_FAILURE);
+  }
+
   static void Hold(QtMsgType type, const QMessageLogContext&, const QString& text) {
-    if (type == QtFatalMsg) {
-      std::fputs("kovrel-ampacity: cannot open a display; run it from a desktop session\n", stderr);
-      std::_Exit(EXIT_FAILURE);
-    }
+    if (type == QtFatalMsg) NoDisplay();
     held.append({type, text.toLocal8Bit()});
   }
 
@@ -48,7 +51,6 @@ int main(int argc, char* argv[]) {
 
   StartUpMessages::Start();
   QApplication app(toolkitArgc, toolkitArgv);
-  StartUpMessages::Release();
 
   QApplication::setApplicationName(QStringLiteral("Kovrel Ampacity"));
   // The desktop's language, before the window reads any of its texts.
@@ -59,6 +61,11 @@ int main(int argc, char* argv[]) {
   // is given its font, then loads the one family the window uses, and no other.
   QApplication::setFont(ampacity::ClassicFont());
   ampacity::AmpacityWindow window;
+  // A desktop may open and still refuse every window (Windows without an interactive
+  // session, wine without an X server): that is no display either.
+  window.winId();
+  if (!window.windowHandle() || !window.windowHandle()->handle()) StartUpMessages::NoDisplay();
+  StartUpMessages::Release();
   ampacity::ShowAtStartUpPlace(window);
   return QApplication::exec();
 }
