@@ -3,12 +3,13 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 # The -posix compilers for C++ threads; wine runs the tests; wixl builds the MSI; icotool
-# makes the icon; the look and placement tests run under Xvfb with openbox; the host's Qt
-# tools (moc, rcc, lrelease) and Qt's own French come from the Linux build's packages.
+# makes the icon; the look, placement and installer tests run under Xvfb with openbox and
+# press keys with xdotool; the host's Qt tools (moc, rcc, lrelease) and Qt's own French come
+# from the Linux build's packages.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine wine64 msitools
                   wixl icoutils zip unzip xvfb openbox x11-utils imagemagick dpkg-dev
                   qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n librsvg2-bin
-                  libgtest-dev googletest cmake make fonts-liberation2)
+                  libgtest-dev googletest cmake make fonts-liberation2 xdotool locales)
 
 # Only what the program and its tests use: Core, Gui, Widgets and Test, the windows and
 # offscreen platforms and the Windows styles. Debian's source has no wintab, so no tablets.
@@ -22,23 +23,6 @@ CACHE_ROOT=${XDG_CACHE_HOME:-$HOME/.cache}/kovrel-ampacity
 
 # Parallel jobs: the whole machine unless told otherwise.
 JOBS=${AMPACITY_JOBS:-$(nproc)}
-
-as_root_apt() {
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@"
-}
-
-ensure_windows_packages() {
-  local missing=()
-  for package in "$@"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-      missing+=("$package")
-  done
-  if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    as_root_apt update -qq
-    as_root_apt install -y -qq "${missing[@]}"
-  fi
-}
 
 # The qtbase source package that the machine's own Qt was built from.
 qt_source_version() {
@@ -145,7 +129,7 @@ build_windows() {
   export AMPACITY_WINDOWS_QT
   echo "windows stage: Qt for MinGW: $((SECONDS - start)) s"
   start=$SECONDS
-  cd "$ROOT"
+  cd "$ROOT" || return 1
   [ -f build/windows/CMakeCache.txt ] || cmake --preset windows
   cmake --build --preset windows -j "$JOBS"
   echo "windows stage: the program and its tests: $((SECONDS - start)) s"

@@ -13,12 +13,7 @@ msi=${1:?usage: msi_install_test.sh MSI NEWER_MSI STAGED_TREE VERSION NEWER_VERS
 newer_msi=${2:?} tree=${3:?} version=${4:?} newer_version=${5:?}
 source "$(dirname "$0")/x_desktop.sh"
 
-WORK=$(mktemp -d)
-trap 'stop_x_desktop; rm -rf "$WORK"' EXIT
-trap 'exit 1' INT TERM HUP
 
-export WINEPREFIX=$WORK/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-unset WINEPATH AMPACITY_WINEPREFIX
 readonly PRODUCT="Kovrel Ampacity"
 installed="$WINEPREFIX/drive_c/Program Files/$PRODUCT"
 # Windows puts a per-machine install's shortcut in everyone's Start menu; wine's installer
@@ -39,7 +34,7 @@ fail() {
 }
 
 start_x_desktop || { echo "FAIL: no X desktop"; exit 1; }
-wine wineboot --init >/dev/null 2>&1 && wineserver -w || { echo "FAIL: no wine prefix"; exit 1; }
+make_fresh_wine_prefix || { echo "FAIL: no wine prefix"; exit 1; }
 
 # The Add/Remove Programs entries named PRODUCT, as "NAME=VALUE" lines.
 arp_entries() {

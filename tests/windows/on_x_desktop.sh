@@ -5,8 +5,5 @@
 #   on_x_desktop.sh COMMAND...
 set -uo pipefail
 source "$(dirname "$0")/x_desktop.sh"
-WORK=$(mktemp -d)
-trap 'stop_x_desktop; rm -rf "$WORK"' EXIT
-trap 'exit 1' INT TERM HUP
 start_x_desktop || { echo "FAIL: no X desktop"; exit 1; }
 "$@"

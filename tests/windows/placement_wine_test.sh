@@ -14,9 +14,6 @@ wine_run=${1:?usage: placement_wine_test.sh WINE_RUN PROGRAM}
 program=${2:?usage: placement_wine_test.sh WINE_RUN PROGRAM}
 source "$(dirname "$0")/x_desktop.sh"
 
-WORK=$(mktemp -d)
-trap 'stop_x_desktop; rm -rf "$WORK"' EXIT
-trap 'exit 1' INT TERM HUP
 readonly SCREEN_W=1280 TITLE="CEC Ampacity Table 2"
 # openbox's frame is wider than Windows' by at most this many pixels on a side.
 readonly OPENBOX_SLACK=4

@@ -1,12 +1,14 @@
 # Sourced by the Windows tests that need a real X server: a private Xvfb with openbox for
-# wine's windows, a private wine prefix where asked, and both stopped however the script
-# ends. The caller sets WORK to a directory of its own and calls stop_x_desktop from its
-# EXIT trap.
+# wine's windows, a fresh wine prefix where asked, and all of it stopped and removed however
+# the script ends. WORK is the script's own directory.
 
 # Generous for a loaded two-core machine; a passing run waits far less.
 readonly X_START_S=60
 
 x_pids=()
+WORK=$(mktemp -d)
+trap 'stop_x_desktop; rm -rf "$WORK"' EXIT
+trap 'exit 1' INT TERM HUP
 
 # wait_until SECONDS COMMAND...: polls COMMAND every 0.1 s until it succeeds.
 wait_until() {
@@ -43,10 +45,12 @@ start_x_desktop() {
   wait_until "$X_START_S" root_has _NET_SUPPORTING_WM_CHECK 'window id'
 }
 
-# use_private_wine_prefix WINE_RUN: a fresh prefix under WORK for WINE_RUN (this build's wine
-# wrapper), as on a machine where nothing was ever installed.
-use_private_wine_prefix() {
-  export AMPACITY_WINEPREFIX=$WORK/wine-prefix
+# A wine prefix of its own under WORK, as on a machine where nothing was ever installed, for
+# wine itself: nothing of the build's is on its path.
+make_fresh_wine_prefix() {
+  export WINEPREFIX=$WORK/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  unset WINEPATH AMPACITY_WINEPREFIX
+  wine wineboot --init >/dev/null 2>&1 && wineserver -w
 }
 
 # Everything started here, and the prefix's wine processes (its desktop among them).

@@ -8,11 +8,6 @@ zip=${1:?usage: zip_contents_test.sh ZIP TOP_DIRECTORY}
 top=${2:?usage: zip_contents_test.sh ZIP TOP_DIRECTORY}
 source "$(dirname "$0")/x_desktop.sh"
 
-WORK=$(mktemp -d)
-trap 'stop_x_desktop; rm -rf "$WORK"' EXIT
-trap 'exit 1' INT TERM HUP
-export WINEPREFIX=$WORK/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-unset WINEPATH AMPACITY_WINEPREFIX
 
 failures=0
 fail() {
@@ -25,7 +20,7 @@ mkdir -p "$unpacked"
 unzip -q "$zip" -d "$unpacked" || { echo "FAIL: cannot unpack $zip"; exit 1; }
 [ -f "$unpacked/$top/kovrel-ampacity.exe" ] || { echo "FAIL: no $top/kovrel-ampacity.exe in the zip"; exit 1; }
 start_x_desktop || { echo "FAIL: no X desktop"; exit 1; }
-wine wineboot --init >/dev/null 2>&1 && wineserver -w || { echo "FAIL: no wine prefix"; exit 1; }
+make_fresh_wine_prefix || { echo "FAIL: no wine prefix"; exit 1; }
 see_window unpacked-zip "$unpacked/$top" ./kovrel-ampacity.exe "CEC Ampacity Table 2" \
   LANGUAGE= LC_ALL= LC_MESSAGES= LANG=en_CA.UTF-8
 [ "$failures" -eq 0 ] || exit 1
