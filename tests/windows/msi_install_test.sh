@@ -13,6 +13,14 @@ msi=${1:?usage: msi_install_test.sh MSI NEWER_MSI STAGED_TREE VERSION NEWER_VERS
 newer_msi=${2:?} tree=${3:?} version=${4:?} newer_version=${5:?}
 source "$(dirname "$0")/x_desktop.sh"
 
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+start_x_desktop || { echo "FAIL: no X desktop"; exit 1; }
+make_fresh_wine_prefix || { echo "FAIL: no wine prefix"; exit 1; }
 
 readonly PRODUCT="Kovrel Ampacity"
 installed="$WINEPREFIX/drive_c/Program Files/$PRODUCT"
@@ -26,15 +34,6 @@ shortcut() {
   return 1
 }
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
-
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-
-start_x_desktop || { echo "FAIL: no X desktop"; exit 1; }
-make_fresh_wine_prefix || { echo "FAIL: no wine prefix"; exit 1; }
 
 # The Add/Remove Programs entries named PRODUCT, as "NAME=VALUE" lines.
 arp_entries() {
