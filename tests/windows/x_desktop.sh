@@ -131,9 +131,9 @@ see_window() {
   press_exit "$client" "$pid" && echo "[$name] window \"$title\" shown, closed by Exit"
 }
 
-# press_exit CLIENT PID: presses Exit from the keyboard, as a user can (seven Tabs from the
-# size list, where focus starts, then Space), and waits for the program to end by itself.
-# Counts a failure through the caller's fail.
+# press_exit CLIENT PID: presses Exit from the keyboard, as a user can in the start-up state
+# (seven Tabs from the size list, where focus starts, then Space), and waits for the program
+# to end by itself. Counts a failure through the caller's fail.
 press_exit() {
   local client=$1 pid=$2
   xdotool windowactivate --sync "$client" >/dev/null 2>&1 || xdotool windowfocus "$client"
