@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QList>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 
@@ -53,7 +54,6 @@ int main(int argc, char* argv[]) {
   // A platform can start with no screen at all (linuxfb without a framebuffer); the first
   // window would then abort.
   if (QGuiApplication::primaryScreen() == nullptr) StartUpMessages::NoDisplay();
-  StartUpMessages::Release();
 
   QApplication::setApplicationName(QStringLiteral("Kovrel Ampacity"));
   // The desktop's language, before the window reads any of its texts.
@@ -64,6 +64,11 @@ int main(int argc, char* argv[]) {
   // is given its font, then loads the one family the window uses, and no other.
   QApplication::setFont(ampacity::ClassicFont());
   ampacity::AmpacityWindow window;
+  // A desktop may open and still refuse every window (Windows without an interactive
+  // session, wine without an X server): that is no display either.
+  window.winId();
+  if (!window.windowHandle() || !window.windowHandle()->handle()) StartUpMessages::NoDisplay();
+  StartUpMessages::Release();
   ampacity::ShowAtStartUpPlace(window);
   return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 # Debian's hardening flags for optimised builds: stack protector, _FORTIFY_SOURCE, format
 # checks, RELRO with BIND_NOW, and PIE. They come from dpkg-buildflags, so they follow what
-# the distribution builds its own packages with.
+# the distribution builds its own packages with. Windows (PE) programs get the stack
+# protector, _FORTIFY_SOURCE, format checks, ASLR and DEP instead.
 #
 # Sanitizer builds are left as they are: _FORTIFY_SOURCE's checked functions hide calls from
 # the sanitizers' interceptors, and those builds are unoptimised anyway.
@@ -24,22 +25,30 @@ if(NOT _ampacity_sanitized AND NOT _ampacity_multi_config
 endif()
 
 if(NOT _ampacity_sanitized AND (AMPACITY_HARDENED OR _ampacity_multi_config))
-  find_program(DPKG_BUILDFLAGS dpkg-buildflags)
-  if(DPKG_BUILDFLAGS)
-    foreach(_kind IN ITEMS CPPFLAGS CXXFLAGS LDFLAGS)
-      # hardening=+all adds BIND_NOW, which Debian leaves out by default.
-      execute_process(
-        COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
-                ${DPKG_BUILDFLAGS} --get ${_kind}
-        OUTPUT_VARIABLE _ampacity_${_kind}
-        OUTPUT_STRIP_TRAILING_WHITESPACE
-        COMMAND_ERROR_IS_FATAL ANY)
-    endforeach()
-  else()
-    # What Debian 12 gives, for machines without dpkg-dev.
-    set(_ampacity_CPPFLAGS "-Wdate-time -D_FORTIFY_SOURCE=2")
+  if(WIN32)
+    # PE has no RELRO or BIND_NOW; its own: ASLR with 64-bit entropy and DEP. The stack
+    # protector's checks live in libssp, which only the flag at link time brings in.
+    set(_ampacity_CPPFLAGS "-D_FORTIFY_SOURCE=2")
     set(_ampacity_CXXFLAGS "-fstack-protector-strong -Wformat -Werror=format-security")
-    set(_ampacity_LDFLAGS "-Wl,-z,relro -Wl,-z,now")
+    set(_ampacity_LDFLAGS "-fstack-protector-strong -Wl,--dynamicbase -Wl,--high-entropy-va -Wl,--nxcompat")
+  else()
+    find_program(DPKG_BUILDFLAGS dpkg-buildflags)
+    if(DPKG_BUILDFLAGS)
+      foreach(_kind IN ITEMS CPPFLAGS CXXFLAGS LDFLAGS)
+        # hardening=+all adds BIND_NOW, which Debian leaves out by default.
+        execute_process(
+          COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+                  ${DPKG_BUILDFLAGS} --get ${_kind}
+          OUTPUT_VARIABLE _ampacity_${_kind}
+          OUTPUT_STRIP_TRAILING_WHITESPACE
+          COMMAND_ERROR_IS_FATAL ANY)
+      endforeach()
+    else()
+      # What Debian 12 gives, for machines without dpkg-dev.
+      set(_ampacity_CPPFLAGS "-Wdate-time -D_FORTIFY_SOURCE=2")
+      set(_ampacity_CXXFLAGS "-fstack-protector-strong -Wformat -Werror=format-security")
+      set(_ampacity_LDFLAGS "-Wl,-z,relro -Wl,-z,now")
+    endif()
   endif()
 
   # The build type already picks the optimisation and debug levels, and the prefix maps name
@@ -57,7 +66,9 @@ if(NOT _ampacity_sanitized AND (AMPACITY_HARDENED OR _ampacity_multi_config))
   string(REPLACE ";" " and " _ampacity_configs "${AMPACITY_HARDENED_CONFIGS}")
   message(STATUS "Hardening ${_ampacity_configs} builds: ${_ampacity_shown}")
 
-  include(CheckPIESupported)
-  check_pie_supported()
-  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  if(NOT WIN32)
+    include(CheckPIESupported)
+    check_pie_supported()
+    set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  endif()
 endif()

@@ -44,7 +44,17 @@ void WrappingButton::keyReleaseEvent(QKeyEvent* event) {
 QRect WrappingButton::captionArea() const {
   QStyleOptionButton option;
   initStyleOption(&option);
-  return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+  QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+  // Windows' styles keep wide margins inside a button, which leave a short one (About) less
+  // than a line of text; there the caption takes the margins too, inside the frame, as
+  // classic buttons draw it.
+  if (area.height() < fontMetrics().height()) {
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+    const QRect inside = rect().adjusted(frame, frame, -frame, -frame);
+    area.setTop(inside.top());
+    area.setBottom(inside.bottom());
+  }
+  return area;
 }
 
 QStringList WrappingButton::captionLines() const {

@@ -110,7 +110,9 @@ TEST(CorrectedAmpacityText, WithADecimalComma) {
 // The window's toolkit adopts the user's locale; a decimal comma there must not leak into
 // the display.
 TEST(CorrectedAmpacityText, IgnoresACommaLocale) {
-  const char* const candidates[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8"};
+  // Glibc's names, then Windows'.
+  const char* const candidates[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8",
+                                    "nl_NL.UTF-8", "de-DE",      "German_Germany.1252"};
   const char* chosen = nullptr;
   for (const char* name : candidates) {
     if (std::setlocale(LC_ALL, name)) {

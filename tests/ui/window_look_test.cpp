@@ -1,6 +1,7 @@
 // How the window looks and is reached: places, stacking, tab order, colours, and captions
 // that stay wholly readable in every state, in the desktop's language (see CMakeLists).
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QSet>
 #include <QStyleOptionFrame>
 #include <QTest>
@@ -378,6 +379,8 @@ class WindowLookTest : public QObject {
         PixelsToTwips(frame.width()), PixelsToTwips(frame.height()), PixelsToTwips(screen.width()));
     QCOMPARE(frame.topLeft() - screen.topLeft(),
              QPoint(TwipsToPixels(expected.Left), TwipsToPixels(expected.Top)));
+    // The offscreen platform's own frame; a real one has other metrics.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) return;
     if (ui.window->devicePixelRatioF() == 1) {
       QCOMPARE(frame.top() - screen.top(), 43);  // 87 px: 1305 twips, half is 652 (even)
       QCOMPARE(screen.right() - frame.right(), 43);

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The zip runs where it is unpacked: on a fresh wine prefix, with nothing of the build's on
+# its path, the unpacked program shows its window and Exit closes it.
+#
+#   zip_contents_test.sh ZIP TOP_DIRECTORY
+set -uo pipefail
+zip=${1:?usage: zip_contents_test.sh ZIP TOP_DIRECTORY}
+top=${2:?usage: zip_contents_test.sh ZIP TOP_DIRECTORY}
+source "$(dirname "$0")/x_desktop.sh"
+
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+unpacked="$WORK/Somewhere else/unpacked here"
+mkdir -p "$unpacked"
+unzip -q "$zip" -d "$unpacked" || { echo "FAIL: cannot unpack $zip"; exit 1; }
+[ -f "$unpacked/$top/kovrel-ampacity.exe" ] || { echo "FAIL: no $top/kovrel-ampacity.exe in the zip"; exit 1; }
+start_x_desktop || { echo "FAIL: no X desktop"; exit 1; }
+make_fresh_wine_prefix || { echo "FAIL: no wine prefix"; exit 1; }
+see_window unpacked-zip "$unpacked/$top" ./kovrel-ampacity.exe "CEC Ampacity Table 2" \
+  LANGUAGE= LC_ALL= LC_MESSAGES= LANG=en_CA.UTF-8
+[ "$failures" -eq 0 ] || exit 1
+echo "the unpacked zip runs"
