@@ -57,7 +57,8 @@ msiexec() {
   local status
   wine msiexec "$@" /qn >"$WORK/msiexec.log" 2>&1
   status=$?
-  wineserver -w
+  # Until the installer's own processes are done with the files; nothing else runs now.
+  timeout 120 wineserver -w
   [ "$status" -eq 0 ] || { cat "$WORK/msiexec.log"; return "$status"; }
 }
 

@@ -117,27 +117,38 @@ see_window() {
   if ! wait_until "$X_START_S" client_named "$title" >/dev/null; then
     fail "[$name] no window \"$title\" appeared"
     cat "$WORK/$name.log"
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
     return
   fi
   client=$(client_named "$title")
-  # Painted: the window manager has mapped it and the program has drawn the lists' text.
+  # Painted: the window manager has mapped it and the program has drawn it.
   wait_until 10 bash -c "xwininfo -id $client | grep -q IsViewable"
+  last_look=""
+  wait_until 20 painted "$(frame_of "$client")" || fail "[$name] the window never stopped changing"
   if [ -n "${AMPACITY_SCREENSHOTS:-}" ]; then
     mkdir -p "$AMPACITY_SCREENSHOTS"
-    wait_until 20 painted "$(frame_of "$client")" || fail "[$name] the window never stopped changing"
     import -window root "$AMPACITY_SCREENSHOTS/$name.png"
     import -window "$(frame_of "$client")" "$AMPACITY_SCREENSHOTS/$name-window.png"
   fi
   press_exit "$client" "$pid" && echo "[$name] window \"$title\" shown, closed by Exit"
 }
 
-# press_exit CLIENT PID: presses Exit from the keyboard, as a user can in the start-up state
-# (seven Tabs from the size list, where focus starts, then Space), and waits for the program
-# to end by itself. Counts a failure through the caller's fail.
+# press_exit CLIENT PID: clicks Exit, whose place in the client area is fixed, and waits for
+# the program to end by itself; a loaded machine may lose a click, so it clicks again, up to
+# three times. A program that does not end is killed, so that nothing waits on it, and counts
+# a failure through the caller's fail.
 press_exit() {
-  local client=$1 pid=$2
-  xdotool windowactivate --sync "$client" >/dev/null 2>&1 || xdotool windowfocus "$client"
-  xdotool key --delay 50 Tab Tab Tab Tab Tab Tab Tab space
-  wait_until 30 bash -c "! kill -0 $pid 2>/dev/null" || { fail "Exit did not end the program"; return 1; }
+  local client=$1 pid=$2 try
+  for try in 1 2 3; do
+    xdotool mousemove --window "$client" $(((4725 + 258) / 15)) $(((255 + 258) / 15)) click 1
+    wait_until 10 bash -c "! kill -0 $pid 2>/dev/null" && break
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    kill "$pid"
+    wait "$pid" 2>/dev/null
+    fail "Exit did not end the program"
+    return 1
+  fi
   wait "$pid" || { fail "the program ended with status $?"; return 1; }
 }
