@@ -18,16 +18,6 @@ readonly SCREEN_W=1280 TITLE="CEC Ampacity Table 2"
 # openbox's frame is wider than Windows' by at most this many pixels on a side.
 readonly OPENBOX_SLACK=4
 
-# "X Y" where a frame of WIDTH x HEIGHT pixels belongs: top = half the outer height in twips
-# (15 to a pixel), ties to even; left = the same distance from the right edge.
-start_up_place() {
-  awk -v w="$1" -v h="$2" -v sw="$SCREEN_W" 'BEGIN {
-    twips = h * 15; top = int(twips / 2)
-    if (twips % 2 == 1 && top % 2 == 1) top++
-    left = (sw - w) * 15 - top
-    if (top < 0 || left < 0) { top = 0; left = 0 }
-    print int(left / 15 + 0.5), int(top / 15 + 0.5) }'
-}
 # The frame has stayed where it is for a second: any correction is over.
 settled() {
   local now
@@ -63,7 +53,7 @@ run_setup() {
   last_place=""
   wait_until 30 settled || { fail "the window never came to rest"; return; }
   read -r x y w h < <(where_is "$frame")
-  read -r want_x want_y < <(start_up_place "$w" "$h")
+  read -r want_x want_y < <(start_up_place "$w" "$h" 0 0 "$SCREEN_W")
   echo "[$setup] frame ${w}x${h} landed at ($x, $y), its place is ($want_x, $want_y):" \
     "$y px below the screen's top, $((SCREEN_W - x - w)) px from its right edge"
   if [ $((x - want_x)) -gt "$slack" ] || [ $((want_x - x)) -gt "$slack" ] ||

@@ -5,22 +5,12 @@
 # Generous for a loaded two-core machine; a passing run waits far less.
 readonly X_START_S=60
 
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x_windows.sh"
+
 x_pids=()
 WORK=$(mktemp -d)
 trap 'stop_x_desktop; rm -rf "$WORK"' EXIT
 trap 'exit 1' INT TERM HUP
-
-# wait_until SECONDS COMMAND...: polls COMMAND every 0.1 s until it succeeds.
-wait_until() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.1
-  done
-}
-
-root_has() { xprop -root "$1" 2>/dev/null | grep -q -- "$2"; }
 
 # start_x_desktop [SIZE]: Xvfb on a display number it picks itself, and openbox with a
 # private configuration, so that no one's own settings move a window.
@@ -74,25 +64,6 @@ client_named() {
     fi
   done
   return 1
-}
-
-# The window manager's frame around client $1: its ancestor that is a child of the root.
-frame_of() {
-  local window=$1 parent root
-  root=$(xwininfo -root | awk '/Window id/{print $4}')
-  while parent=$(xwininfo -tree -id "$window" 2>/dev/null | awk '/Parent window id/{print $4}') &&
-    [ -n "$parent" ] && [ "$parent" != "$root" ]; do
-    window=$parent
-  done
-  [ -n "$parent" ] && echo "$window"
-}
-
-# "X Y WIDTH HEIGHT" of window $1 on the screen.
-where_is() {
-  xwininfo -id "$1" 2>/dev/null | awk '
-    /Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
-    /^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF}
-    END {if (w != "") print x, y, w, h; else exit 1}'
 }
 
 # Window $1 looks the same twice running: the first paint is over.

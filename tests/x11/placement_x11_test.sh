@@ -9,6 +9,7 @@
 # Each set-up runs its own Xvfb and openbox, stopped again however the script ends.
 # Exits 77 (skipped) when Xvfb or openbox is not installed.
 set -uo pipefail
+source "$(dirname "$0")/../support/x_windows.sh"
 
 program=${1:?usage: placement_x11_test.sh PROGRAM FRAME_LOG}
 frame_log=${2:?usage: placement_x11_test.sh PROGRAM FRAME_LOG}
@@ -54,16 +55,6 @@ fail() {
   setup_failures=$((setup_failures + 1))
 }
 
-# wait_until SECONDS COMMAND...: polls COMMAND every 0.1 s until it succeeds.
-wait_until() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.1
-  done
-}
-
 # start_display SCREEN SIZE... : an Xvfb with one X screen per SIZE, on a display number it
 # picks itself; DISPLAY then names screen SCREEN of it. No reset when the last client leaves,
 # which would undo the monitors set up before any other client connects.
@@ -83,8 +74,6 @@ start_display() {
   export DISPLAY
   wait_until "$START_S" xwininfo -root >/dev/null 2>&1
 }
-
-root_has() { xprop -root "$1" 2>/dev/null | grep -q -- "$2"; }
 
 start_window_manager() {
   openbox >"$work/openbox.log" 2>&1 &
@@ -114,36 +103,6 @@ client_of() {
   return 1
 }
 
-# The window manager's frame around client $1: its ancestor that is a child of the root.
-frame_of() {
-  local window=$1 parent
-  while parent=$(xwininfo -tree -id "$window" 2>/dev/null | awk '/Parent window id/{print $4}') &&
-    [ -n "$parent" ] && [ "$parent" != "$root" ]; do
-    window=$parent
-  done
-  [ -n "$parent" ] && echo "$window"
-}
-
-# "X Y WIDTH HEIGHT" of window $1 on the screen.
-where_is() {
-  xwininfo -id "$1" 2>/dev/null | awk '
-    /Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
-    /^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF}
-    END {if (w != "") print x, y, w, h; else exit 1}'
-}
-
-# "X Y" where a frame of WIDTH x HEIGHT pixels belongs on the monitor at MX,MY of width MW:
-# top = half the outer height in twips (15 to a pixel), ties to even; left = the same
-# distance from the right edge; the corner when it does not fit.
-start_up_place() {
-  awk -v w="$1" -v h="$2" -v mx="$3" -v my="$4" -v mw="$5" 'BEGIN {
-    twips = h * 15; top = int(twips / 2)
-    if (twips % 2 == 1 && top % 2 == 1) top++
-    left = (mw - w) * 15 - top
-    if (top < 0 || left < 0) { top = 0; left = 0 }
-    print mx + int(left / 15 + 0.5), my + int(top / 15 + 0.5) }'
-}
-
 landed() {
   local x y w h
   read -r x y w h < <(where_is "$frame") || return 1
@@ -156,7 +115,6 @@ check_setup() {
   local jump_expected=$1 pid client x y w h first moves
   shift
   "$@" || { fail "could not prepare the display"; return; }
-  root=$(xwininfo -root | awk '/Window id/{print $4}')
 
   "$frame_log" >"$log" 2>&1 &
   pids+=($!)
