@@ -28,6 +28,8 @@ inline constexpr std::string_view kStartUpCorrectionCaption = "Correction factor
 inline constexpr std::string_view kStartUpAmbientCaption = "Ambient 30\u00B0C ";
 inline constexpr std::string_view kExitCaption = "Exit";
 inline constexpr std::string_view kAboutCaption = "A b o u t";
+// What the display holds until the first tick writes it; it is hidden until then.
+inline constexpr std::string_view kStartUpDisplayText = "=15A (I \u00D7 1 \u00D7 1)";
 // The one button of the About message.
 inline constexpr std::string_view kOkCaption = "OK";
 

@@ -9,6 +9,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/spoken_name.h"
+#include "ui/qt_text.h"
+
 namespace ampacity {
 namespace {
 
@@ -302,20 +305,7 @@ void ShowCaption(QPushButton& button, const QString& caption) {
 }
 
 QString SpokenName(const QString& role, const QString& caption) {
-  QString spoken;
-  for (const QChar c : caption) {
-    if (c == QChar(0x00B0) && !spoken.isEmpty() && spoken.back().isDigit()) {
-      spoken += QLatin1Char(' ');
-    }
-    spoken += c == QChar(0x00A0) ? QChar(QLatin1Char(' ')) : c;
-  }
-  spoken = spoken.trimmed();
-  // A caption that only spells out the role ("A b o u t") adds nothing to it.
-  auto letters = [](QString text) { return text.remove(QLatin1Char(' ')); };
-  if (spoken.isEmpty() || letters(spoken).compare(letters(role), Qt::CaseInsensitive) == 0) {
-    return role;
-  }
-  return role + QStringLiteral(": ") + spoken;
+  return ToQString(ampacity::SpokenName(role.toStdString(), caption.toStdString()));
 }
 
 }  // namespace ampacity

@@ -6,12 +6,10 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QTimer>
-#include <cstdlib>
+#include <algorithm>
 #include <iterator>
+#include <utility>
 
-#include "core/ampacity_tables.h"
-#include "core/corrected_ampacity.h"
-#include "core/correction_factors.h"
 #include "core/window_texts.h"
 #include "ui/about_message.h"
 #include "ui/accessibility.h"
@@ -32,18 +30,44 @@ namespace ampacity {
 namespace {
 
 constexpr int kPollIntervalMs = 50;
-const QColor kCopperText(128, 0, 0);
-const QColor kAluminumText(0, 0, 192);
+
+QColor ToQColor(RgbColour colour) {
+  return QColor(colour.Red, colour.Green, colour.Blue);
+}
+
+// The fewest changes that make the list show these labels: the material button adds or takes
+// away only the first size.
+void ShowLabels(QComboBox& list, const std::vector<std::string>& labels,
+                const std::vector<std::string>* shown) {
+  if (shown && *shown == labels) return;
+  const auto tailOf = [](const std::vector<std::string>& longer,
+                         const std::vector<std::string>& shorter) {
+    return longer.size() == shorter.size() + 1 &&
+           std::equal(shorter.begin(), shorter.end(), longer.begin() + 1);
+  };
+  if (shown && tailOf(*shown, labels)) {
+    list.removeItem(0);
+  } else if (shown && tailOf(labels, *shown)) {
+    list.insertItem(0, ToQString(labels.front()));
+  } else {
+    list.clear();
+    for (const std::string& label : labels) list.addItem(ToQString(label));
+  }
+}
+
+void ShowRow(QComboBox& list, int row) {
+  if (list.currentIndex() != row) list.setCurrentIndex(row);
+}
 
 }  // namespace
 
-AmpacityWindow::AmpacityWindow(QWidget* parent) : QWidget(parent) {
+AmpacityWindow::AmpacityWindow(QWidget* parent)
+    : QWidget(parent), session_(StartSession(DecimalSeparator())) {
   setObjectName(QStringLiteral("Ampacity"));
   SpeakAsWindow(*this);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  setWindowTitle(Translated("CEC Ampacity Table 2"));
   setWindowIcon(WindowIcon());
   setFont(ClassicFont());
 
@@ -59,38 +83,29 @@ AmpacityWindow::AmpacityWindow(QWidget* parent) : QWidget(parent) {
 AmpacityWindow::~AmpacityWindow() = default;
 
 void AmpacityWindow::makeControls() {
-  // Group boxes first, so everything created after them lies above them.
-  Frame1 = new QGroupBox(Translated(kBaseConditionCaption), this);
-  Frame2 = new QGroupBox(Translated(kStartUpCorrectionCaption), this);
+  // Group boxes first, so everything created after them lies above them. Every caption comes
+  // with the load's first draw.
+  Frame1 = new QGroupBox(this);
+  Frame2 = new QGroupBox(this);
   Frame1->setObjectName(QStringLiteral("Frame1"));
   Frame2->setObjectName(QStringLiteral("Frame2"));
 
-  auto makeButton = [this](QWidget* parent, const char* name, const QString& caption,
-                           std::string_view role, void (AmpacityWindow::*click)()) {
+  auto makeButton = [this](QWidget* parent, const char* name, std::string_view role,
+                           void (AmpacityWindow::*click)()) {
     auto* button = new WrappingButton(parent);
     button->setObjectName(QLatin1String(name));
     SetSpokenRole(*button, Translated(role));
     button->setAutoDefault(false);
-    ShowCaption(*button, caption);
     connect(button, &QPushButton::clicked, this, click);
     return button;
   };
-  MaterCmnd = makeButton(this, "MaterCmnd", Translated(MaterialCaption(Material::Copper)),
-                         kMaterialRole, &AmpacityWindow::MaterCmnd_Click);
-  CondCmnd =
-      makeButton(this, "CondCmnd", Translated(InstallationCaption(Installation::RacewayOrCable)),
-                 kInstallationRole, &AmpacityWindow::CondCmnd_Click);
-  TempCmnd = makeButton(this, "TempCmnd", Translated(InsulationCaption(Insulation::Rated60)),
-                        kInsulationRole, &AmpacityWindow::TempCmnd_Click);
-  AmbCmnd = makeButton(this, "AmbCmnd", Translated(kStartUpAmbientCaption), kAmbientRole,
-                       &AmpacityWindow::AmbCmnd_Click);
-  NoOfWCmd = makeButton(this, "NoOfWCmd",
-                        Translated(ConductorSteps(Installation::RacewayOrCable).front().Caption),
-                        kConductorsRole, &AmpacityWindow::NoOfWCmd_Click);
-  ExitCmd = makeButton(this, "ExitCmd", Translated(kExitCaption), kExitRole,
-                       &AmpacityWindow::ExitCmd_Click);
-  AboutCmd = makeButton(Frame2, "AboutCmd", Translated(kAboutCaption), kAboutRole,
-                        &AmpacityWindow::AboutCmd_Click);
+  MaterCmnd = makeButton(this, "MaterCmnd", kMaterialRole, &AmpacityWindow::MaterCmnd_Click);
+  CondCmnd = makeButton(this, "CondCmnd", kInstallationRole, &AmpacityWindow::CondCmnd_Click);
+  TempCmnd = makeButton(this, "TempCmnd", kInsulationRole, &AmpacityWindow::TempCmnd_Click);
+  AmbCmnd = makeButton(this, "AmbCmnd", kAmbientRole, &AmpacityWindow::AmbCmnd_Click);
+  NoOfWCmd = makeButton(this, "NoOfWCmd", kConductorsRole, &AmpacityWindow::NoOfWCmd_Click);
+  ExitCmd = makeButton(this, "ExitCmd", kExitRole, &AmpacityWindow::ExitCmd_Click);
+  AboutCmd = makeButton(Frame2, "AboutCmd", kAboutRole, &AmpacityWindow::AboutCmd_Click);
 
   ComWS = new FieldList(this);
   ComWS->setObjectName(QStringLiteral("ComWS"));
@@ -111,13 +126,11 @@ void AmpacityWindow::makeControls() {
   CorectAmpacity->setObjectName(QStringLiteral("CorectAmpacity"));
   CorectAmpacity->setAccessibleName(Translated(kDisplayName));
   SpeakAsReadOut(*CorectAmpacity);
-  CorectAmpacity->setText(ToQString("=15A (I \u00D7 1 \u00D7 1)"));
-  CorectAmpacity->setCursorPosition(0);
   CorectAmpacity->hide();
   // Tab still reaches the About button under the display; this shows where the focus is.
   new CoveredFocus(*AboutCmd, *CorectAmpacity, *this);
 
-  setListTextColour(kCopperText);
+  setListTextColour(ToQColor(MetalColour(session_.State.MaterCode)));
 }
 
 void AmpacityWindow::chainTabOrder() {
@@ -142,45 +155,70 @@ void AmpacityWindow::makeTimers() {
 }
 
 void AmpacityWindow::Form_Load() {
-  state_ = StartUp();
-  for (const std::string& label : state_.SizeLabels) ComWS->addItem(ToQString(label));
-  ComWS->setCurrentIndex(state_.WSIndex);
-  TiCom1();
+  draw();
 }
 
-void AmpacityWindow::TiCom1() {
-  ComAM->clear();
-  ++ampacityList_;
-  const auto column = LookupColumn(state_.MaterCode, state_.CondCode, state_.TempCode);
-  // Only a corrupted code gets here; there is nothing sound to show.
-  if (!column) std::_Exit(EXIT_FAILURE);
-  setWindowTitle(Translated(WindowCaption(*column)));
-  for (const std::string& label : AmpacityLabels(*column)) ComAM->addItem(ToQString(label));
-  // The next tick of Timer1, which the buttons run at once, brings the size's row across.
-  ComAM->setCurrentIndex(-1);
-  Timer1->start();
+void AmpacityWindow::draw() {
+  LookupView view = View(session_);
+  const LookupView* drawn = drawn_ ? &*drawn_ : nullptr;
+  if (ToQColor(view.TextColour) != listText_) setListTextColour(ToQColor(view.TextColour));
+  drawButtons(view, drawn);
+  drawSizeList(view, drawn);
+  TiCom1(view, drawn);
+  TiCom3(view, drawn);
+  TiCom2(view, drawn);
+  drawn_ = std::move(view);
 }
 
-void AmpacityWindow::TiCom2() {
-  // Twenty ticks a second mostly find the same inputs; the label is read and the text made
-  // anew only when one of them changed. A row of the same list has the same label.
-  const int row = ComAM->currentIndex();
-  if (row != display_.row || ampacityList_ != display_.ampacityList ||
-      state_.AmbFactor != display_.ambFactor || state_.NoOfWFactor != display_.noOfWFactor) {
-    const QString label = row >= 0 ? ComAM->currentText() : QString();
-    state_.CorectAmp = CorrectedAmpacity(label.toStdString(), state_.AmbFactor, state_.NoOfWFactor);
-    display_ = {row, ampacityList_, state_.AmbFactor, state_.NoOfWFactor,
-                ToQString(CorrectedAmpacityText(state_.CorectAmp, state_.AmbFactor,
-                                                state_.NoOfWFactor, DecimalSeparator()))};
+void AmpacityWindow::drawButtons(const LookupView& view, const LookupView* drawn) {
+  const std::pair<QPushButton*, std::string_view LookupView::*> captions[] = {
+      {MaterCmnd, &LookupView::MaterCaption}, {CondCmnd, &LookupView::CondCaption},
+      {TempCmnd, &LookupView::TempCaption},   {AmbCmnd, &LookupView::AmbCaption},
+      {NoOfWCmd, &LookupView::NoOfWCaption},  {ExitCmd, &LookupView::ExitCaption},
+      {AboutCmd, &LookupView::AboutCaption},
+  };
+  for (const auto& [button, caption] : captions) {
+    if (!drawn || view.*caption != drawn->*caption) ShowCaption(*button, Translated(view.*caption));
   }
-  CorectAmpacity->showText(display_.text);
+  if (!drawn || view.Frame1Caption != drawn->Frame1Caption) {
+    Frame1->setTitle(Translated(view.Frame1Caption));
+  }
 }
 
-void AmpacityWindow::TiCom3() {
-  if (const auto caption =
-          AppliedTablesCaption(state_.CondCode, state_.AmbFactor, state_.NoOfWFactor)) {
-    Frame2->setTitle(Translated(*caption));
+void AmpacityWindow::drawSizeList(const LookupView& view, const LookupView* drawn) {
+  ShowLabels(*ComWS, view.SizeLabels, drawn ? &drawn->SizeLabels : nullptr);
+  ShowRow(*ComWS, view.SizeRow);
+}
+
+void AmpacityWindow::TiCom1(const LookupView& view, const LookupView* drawn) {
+  if (!drawn || view.WindowCaption != drawn->WindowCaption) {
+    setWindowTitle(Translated(view.WindowCaption));
   }
+  if (!drawn || view.AmpacityLabels != drawn->AmpacityLabels) {
+    ComAM->clear();
+    for (const std::string& label : view.AmpacityLabels) ComAM->addItem(ToQString(label));
+    ComAM->setCurrentIndex(-1);
+  }
+  ShowRow(*ComAM, view.AmpacityRow);
+}
+
+void AmpacityWindow::TiCom2(const LookupView& view, const LookupView* drawn) {
+  if (!drawn) {
+    displayText_ = ToQString(view.DisplayText);
+    CorectAmpacity->setText(displayText_);
+    CorectAmpacity->setCursorPosition(0);
+    return;
+  }
+  if (view.DisplayText != drawn->DisplayText) displayText_ = ToQString(view.DisplayText);
+  CorectAmpacity->showText(displayText_);
+}
+
+void AmpacityWindow::TiCom3(const LookupView& view, const LookupView* drawn) {
+  if (!drawn || view.Frame2Caption != drawn->Frame2Caption) {
+    Frame2->setTitle(Translated(view.Frame2Caption));
+  }
+  if (CorectAmpacity->isHidden() == view.DisplayShown)
+    CorectAmpacity->setVisible(view.DisplayShown);
 }
 
 bool AmpacityWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -204,100 +242,54 @@ void AmpacityWindow::ComWS_GotFocus() {
 }
 
 void AmpacityWindow::ComAM_GotFocus() {
-  if (Timer1->isActive()) finishPendingCopy();
+  // Whichever list led, its last choice reaches the session before anything is drawn.
+  finishPendingCopy();
   Timer1->stop();
-  // Rebuilt within the last tick, the list has no selection yet; leading with it would
-  // deselect the size the user chose and show 0 A.
-  if (ComAM->currentIndex() < 0) ComAM->setCurrentIndex(ComWS->currentIndex());
+  session_ = LeadWithAmpacities(std::move(session_));
+  draw();
   Timer2->start();
 }
 
 void AmpacityWindow::Timer1_Timer() {
-  state_.WSIndex = ComWS->currentIndex();
-  if (state_.WSIndex >= 0 && ComAM->currentIndex() != state_.WSIndex) {
-    ComAM->setCurrentIndex(state_.WSIndex);
-  }
-  TiCom2();
+  tick(LeadingList::Sizes, ComWS->currentIndex());
 }
 
 void AmpacityWindow::Timer2_Timer() {
-  state_.WSIndex = ComAM->currentIndex();
-  if (state_.WSIndex >= 0 && ComWS->currentIndex() != state_.WSIndex) {
-    ComWS->setCurrentIndex(state_.WSIndex);
-  }
-  TiCom2();
+  tick(LeadingList::Ampacities, ComAM->currentIndex());
+}
+
+void AmpacityWindow::tick(LeadingList lead, int leadRow) {
+  session_ = Tick(std::move(session_), lead, leadRow);
+  draw();
 }
 
 void AmpacityWindow::MaterCmnd_Click() {
-  finishPendingCopyAndStopTimers();
-  state_ = ToggleMaterial(std::move(state_));
-  ShowCaption(*MaterCmnd, Translated(MaterialCaption(state_.MaterCode)));
-  if (state_.MaterCode == Material::Aluminum) {
-    setListTextColour(kAluminumText);
-    ComWS->removeItem(0);
-  } else {
-    setListTextColour(kCopperText);
-    ComWS->insertItem(0, ToQString(state_.SizeLabels.front()));
-  }
-  ComWS->setCurrentIndex(state_.WSIndex);
-  TiCom1();
-  focusSizeList();
-  showNewValue();
+  forwardClick(Command::Material, true);
 }
 
 void AmpacityWindow::CondCmnd_Click() {
-  finishPendingCopyAndStopTimers();
-  state_ = ToggleInstallation(std::move(state_));
-  ShowCaption(*CondCmnd, Translated(InstallationCaption(state_.CondCode)));
-  ShowCaption(*NoOfWCmd, Translated(ConductorSteps(state_.CondCode).front().Caption));
-  TiCom1();
-  showCorrectionStatus();
-  focusSizeList();
-  showNewValue();
+  forwardClick(Command::Installation, true);
 }
 
 void AmpacityWindow::TempCmnd_Click() {
-  finishPendingCopyAndStopTimers();
-  state_ = CycleInsulation(std::move(state_));
-  ShowCaption(*TempCmnd, Translated(InsulationCaption(state_.TempCode)));
-  ShowCaption(*AmbCmnd, Translated(AmbientSteps(state_.TempCode).front().Caption));
-  TiCom1();
-  showCorrectionStatus();
-  focusSizeList();
-  showNewValue();
+  forwardClick(Command::Insulation, true);
 }
 
 void AmpacityWindow::AmbCmnd_Click() {
-  takeCorrectionStep(AmbCmnd, state_.AmbFactor, NextAmbStep(state_.TempCode, state_.AmbFactor));
+  forwardClick(Command::Ambient, false);
 }
 
 void AmpacityWindow::NoOfWCmd_Click() {
-  takeCorrectionStep(NoOfWCmd, state_.NoOfWFactor,
-                     NextNoOfWStep(state_.CondCode, state_.NoOfWFactor));
+  forwardClick(Command::Conductors, false);
 }
 
-// The timers keep running: a correction step changes no list.
-void AmpacityWindow::takeCorrectionStep(QPushButton* button, double& factor,
-                                        const CorrectionStep& step) {
-  factor = step.Factor;
-  ShowCaption(*button, Translated(step.Caption));
-  showCorrectionStatus();
+// The choice made since the last tick is taken first; the session's click ends with the size
+// list's tick, and the focus hands that list the lead.
+void AmpacityWindow::forwardClick(Command command, bool stopsPoll) {
+  stopsPoll ? finishPendingCopyAndStopTimers() : finishPendingCopy();
+  session_ = Click(std::move(session_), command);
+  draw();
   focusSizeList();
-  showNewValue();
-}
-
-// Every button that changes a factor ends here, the installation and insulation buttons too
-// (they reset one): no caption names a table that is not applied, and the display is not
-// left up with both factors at 1.
-void AmpacityWindow::showCorrectionStatus() {
-  CorectAmpacity->setVisible(ShowsCorrectedAmpacity(state_.AmbFactor, state_.NoOfWFactor));
-  TiCom3();
-}
-
-// The click changed a factor, the column or the row: the tick that would bring the display
-// up to date runs now, so the repaint after the click never shows the state before it.
-void AmpacityWindow::showNewValue() {
-  finishPendingCopy();
 }
 
 void AmpacityWindow::AboutCmd_Click() {
@@ -359,7 +351,8 @@ void AmpacityWindow::setListTextColour(const QColor& colour) {
 }
 
 QColor AmpacityWindow::fieldBackground() const {
-  return FieldBackground(palette(), kCopperText, kAluminumText);
+  return FieldBackground(palette(), ToQColor(MetalColour(Material::Copper)),
+                         ToQColor(MetalColour(Material::Aluminum)));
 }
 
 void AmpacityWindow::applyFieldColours() {

@@ -3,16 +3,17 @@
 // The one window of the program.
 //
 // How data flows:
-// - A click runs the button's handler, which calls the core (a toggle or a correction step
-//   on the one CalcState), then redraws through the window procedures: TiCom1 rebuilds the
-//   ampacity list and the caption, TiCom3 names the applied tables. The handlers that change
-//   a list or a code (material, installation, insulation) stop both timers first; every
-//   button but Exit ends by focusing the size list, which hands it the lead, and every
-//   condition button then runs the pending tick at once, so the display never shows a value
-//   of the state before the click.
+// - The lookup lives in the core's session (core/lookup_session.h): the one CalcState and
+//   every rule of the buttons, the lists and the display. Each handler forwards its event to
+//   the session and draws the session's view; draw() touches only what changed.
+// - A click: the handlers that change a list or a code (material, installation, insulation)
+//   stop both timers first; every click first finishes the pending copy of the leading list,
+//   then the session applies the button and runs the tick of the size list, which takes the
+//   lead again; the window focuses the size list, so the display never shows a value of the
+//   state before the click.
 // - The poll: exactly one 50 ms timer runs. Timer1 while the size list leads, Timer2 while
-//   the ampacity list does; the list that last got focus leads. Each tick copies the lead's
-//   selected row to the other list and runs TiCom2, which recomputes the display text.
+//   the ampacity list does; the list that last got focus leads. Each tick hands the session
+//   the lead's selected row; the session says what the other list and the display show.
 //   Before the lead changes, and before a handler stops the timers, the running timer's
 //   copy is finished, so no choice made since the last tick is lost.
 // - While no input can reach the window (PollSleep tells when), the poll sleeps: the pending
@@ -23,9 +24,10 @@
 #include <QColor>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 #include "core/calc_state.h"
-#include "core/correction_factors.h"
+#include "core/lookup_session.h"
 
 class QAbstractItemView;
 class QGroupBox;
@@ -38,13 +40,13 @@ class DisplayField;
 class FieldList;
 class PollSleep;
 
-// Owns the calculator state; every handler calls the core and redraws.
+// Owns the lookup's session; every handler forwards to it and draws its view.
 class AmpacityWindow : public QWidget {
  public:
   explicit AmpacityWindow(QWidget* parent = nullptr);
   ~AmpacityWindow() override;
 
-  const CalcState& state() const { return state_; }
+  const CalcState& state() const { return session_.State; }
 
  protected:
   // Delivers the lists' focus events to their GotFocus handlers.
@@ -59,24 +61,18 @@ class AmpacityWindow : public QWidget {
   void chainTabOrder();
   void makeTimers();
 
-  // Load: the start-up state, the size list filled with 14 AWG selected, then TiCom1.
+  // Load: the session's start, drawn: the size list with 14 AWG selected, the ampacity list
+  // of Table 2 with none until the first tick, the window caption.
   void Form_Load();
-  // Rebuilds the ampacity list for the state's column (no entry selected), sets the window
-  // caption to its table and starts Timer1. Ends the program if no column matches.
-  void TiCom1();
-  // Corrects the selected ampacity by both factors and writes the display text.
-  void TiCom2();
-  // Names the applied correction tables on Frame2, or leaves its caption.
-  void TiCom3();
 
   // Focus handlers: the focused list leads the poll.
   void ComWS_GotFocus();
   void ComAM_GotFocus();
-  // Ticks: copy the lead's row across, then TiCom2.
+  // Ticks: the lead's row to the session, and its view drawn.
   void Timer1_Timer();
   void Timer2_Timer();
 
-  // Condition buttons: each steps its choice and redraws.
+  // Condition buttons: each forwards its command.
   void MaterCmnd_Click();
   void CondCmnd_Click();
   void TempCmnd_Click();
@@ -87,6 +83,19 @@ class AmpacityWindow : public QWidget {
   // Ends the program at once.
   void ExitCmd_Click();
 
+  // A button that rebuilds a list stops the poll first; the correction steps leave it running.
+  void forwardClick(Command command, bool stopsPoll);
+  void tick(LeadingList lead, int leadRow);
+  // Shows the session's view, touching only the controls whose part of it changed.
+  void draw();
+  void drawButtons(const LookupView& view, const LookupView* drawn);
+  void drawSizeList(const LookupView& view, const LookupView* drawn);
+  // The ampacity list and the window caption of the table in force.
+  void TiCom1(const LookupView& view, const LookupView* drawn);
+  // The display's text.
+  void TiCom2(const LookupView& view, const LookupView* drawn);
+  // Frame2 naming the applied tables, and the display shown while a factor is below 1.
+  void TiCom3(const LookupView& view, const LookupView* drawn);
   void stopTimers();
   // Runs the running timer's tick now, so the lists agree before the lead changes.
   void finishPendingCopy();
@@ -94,33 +103,18 @@ class AmpacityWindow : public QWidget {
   // The poll's sleep while no input can reach the window, and its waking.
   void suspendPoll();
   void resumePoll();
-  // The ambient and conductor-count buttons: take the step, show or hide the display.
-  void takeCorrectionStep(QPushButton* button, double& factor, const CorrectionStep& step);
-  // The display shown exactly while a factor below 1 is in force, and Frame2 naming the
-  // tables applied.
-  void showCorrectionStatus();
-  // Brings the lists into step and the display text up to date before the next repaint.
-  void showNewValue();
   void focusSizeList();
   void setListTextColour(const QColor& colour);
   void applyFieldColours();
   void colourOpenList(QAbstractItemView& view);
   QColor fieldBackground() const;
 
-  CalcState state_;
+  LookupSession session_;
+  // What the controls show now; none before the first draw.
+  std::optional<LookupView> drawn_;
+  // The display's text as last drawn: the same string every tick, so the field skips it.
+  QString displayText_;
   QColor listText_;
-
-  // What the display text was last made from.
-  struct DisplayInputs {
-    int row = -2;
-    int ampacityList = -1;
-    double ambFactor = -1;
-    double noOfWFactor = -1;
-    QString text;
-  };
-  DisplayInputs display_;
-  // Counts the ampacity list's rebuilds: a row of another list may hold another label.
-  int ampacityList_ = 0;
 
   QGroupBox* Frame1 = nullptr;
   QGroupBox* Frame2 = nullptr;

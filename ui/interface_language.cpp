@@ -6,6 +6,7 @@
 #include <QTranslator>
 #include <functional>
 #include <string>
+#include <vector>
 
 // Resources of a static library must be registered by hand, outside any namespace.
 static void RegisterTranslationResource() {
@@ -33,12 +34,10 @@ bool Install(const std::function<bool(QTranslator&)>& load) {
 }  // namespace
 
 InterfaceLanguage LanguageFor(const QStringList& uiLanguages) {
-  for (const QString& language : uiLanguages) {
-    const QString primary = PrimaryLanguage(language);
-    if (primary == QLatin1String("fr")) return InterfaceLanguage::French;
-    if (primary == QLatin1String("en")) return InterfaceLanguage::English;
-  }
-  return InterfaceLanguage::English;
+  std::vector<std::string> preferred;
+  preferred.reserve(static_cast<std::size_t>(uiLanguages.size()));
+  for (const QString& language : uiLanguages) preferred.push_back(language.toStdString());
+  return LanguageFor(preferred);
 }
 
 InterfaceLanguage InstallTranslations() {
@@ -68,11 +67,9 @@ QString Translated(std::string_view english) {
 }
 
 char DecimalSeparator() {
-  const QString separator =
-      QCoreApplication::translate(kContext, ".", "decimal separator of the corrected ampacity");
-  return separator.size() == 1 && separator.front().unicode() < 0x80
-             ? static_cast<char>(separator.front().unicode())
-             : '.';
+  return DecimalSeparatorFor(
+      QCoreApplication::translate(kContext, ".", "decimal separator of the corrected ampacity")
+          .toStdString());
 }
 
 }  // namespace ampacity

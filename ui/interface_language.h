@@ -4,10 +4,9 @@
 #include <QStringList>
 #include <string_view>
 
-namespace ampacity {
+#include "core/interface_language.h"
 
-// English is the language the program is written in; French comes from its translation.
-enum class InterfaceLanguage { English, French };
+namespace ampacity {
 
 // The first of the desktop's languages, most wanted first, that the program speaks; English
 // when it speaks none of them.

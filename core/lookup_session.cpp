@@ -1,0 +1,225 @@
+#include "core/lookup_session.h"
+
+#include <cstdlib>
+#include <iterator>
+#include <utility>
+
+#include "core/ampacity_tables.h"
+#include "core/corrected_ampacity.h"
+#include "core/correction_factors.h"
+#include "core/lookup_link.h"
+#include "core/window_texts.h"
+
+namespace ampacity {
+namespace {
+
+constexpr RgbColour kCopperText{128, 0, 0};
+constexpr RgbColour kAluminumText{0, 0, 192};
+
+bool InList(int row, std::size_t count) {
+  return row >= 0 && static_cast<std::size_t>(row) < count;
+}
+
+// The ampacity list of the state's column, with no entry selected.
+void ListColumn(LookupSession& session) {
+  const CalcState& state = session.State;
+  const auto column = LookupColumn(state.MaterCode, state.CondCode, state.TempCode);
+  // Only a corrupted code gets here; there is nothing sound to show.
+  if (!column) std::_Exit(EXIT_FAILURE);
+  session.WindowCaption = WindowCaption(*column);
+  session.AmpacityLabels = AmpacityLabels(*column);
+  session.AmpacityRow = -1;
+  ++session.AmpacityList;
+}
+
+// After every button that changes a factor: no caption names a table that is not applied,
+// and the display is not left up with both factors at 1.
+void ShowCorrectionStatus(LookupSession& session) {
+  const CalcState& state = session.State;
+  session.DisplayShown = ShowsCorrectedAmpacity(state.AmbFactor, state.NoOfWFactor);
+  if (const auto caption =
+          AppliedTablesCaption(state.CondCode, state.AmbFactor, state.NoOfWFactor)) {
+    session.Frame2Caption = *caption;
+  }
+}
+
+void MakeDisplayText(LookupSession& session) {
+  CalcState& state = session.State;
+  const LookupSession::DisplayInputs inputs{session.AmpacityRow, session.AmpacityList,
+                                            state.AmbFactor, state.NoOfWFactor};
+  const LookupSession::DisplayInputs& last = session.Display;
+  if (inputs.Row == last.Row && inputs.AmpacityList == last.AmpacityList &&
+      inputs.AmbFactor == last.AmbFactor && inputs.NoOfWFactor == last.NoOfWFactor) {
+    return;
+  }
+  const std::string_view label =
+      InList(session.AmpacityRow, session.AmpacityLabels.size())
+          ? std::string_view(session.AmpacityLabels[static_cast<std::size_t>(session.AmpacityRow)])
+          : std::string_view();
+  state.CorectAmp = CorrectedAmpacity(label, state.AmbFactor, state.NoOfWFactor);
+  session.DisplayText = CorrectedAmpacityText(state.CorectAmp, state.AmbFactor, state.NoOfWFactor,
+                                              session.DecimalSeparator);
+  session.Display = inputs;
+}
+
+// Where a factor stands in its list: the list is how a link names it.
+int StepIndex(StepList steps, double factor) {
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    if (steps[i].Factor == factor) return static_cast<int>(i);
+  }
+  return 0;
+}
+
+}  // namespace
+
+bool operator==(const RgbColour& a, const RgbColour& b) {
+  return a.Red == b.Red && a.Green == b.Green && a.Blue == b.Blue;
+}
+
+bool operator!=(const RgbColour& a, const RgbColour& b) {
+  return !(a == b);
+}
+
+RgbColour MetalColour(Material materCode) {
+  return materCode == Material::Aluminum ? kAluminumText : kCopperText;
+}
+
+LookupSession StartSession(char decimalSeparator) {
+  LookupSession session;
+  session.State = StartUp();
+  session.DecimalSeparator = decimalSeparator;
+  session.SizeRow = session.State.WSIndex;
+  session.AmbCaption = kStartUpAmbientCaption;
+  session.NoOfWCaption = ConductorSteps(session.State.CondCode).front().Caption;
+  session.Frame2Caption = kStartUpCorrectionCaption;
+  session.DisplayShown = false;
+  session.DisplayText = std::string(kStartUpDisplayText);
+  ListColumn(session);
+  return session;
+}
+
+LookupSession Click(LookupSession session, Command command) {
+  CalcState& state = session.State;
+  switch (command) {
+    case Command::Material:
+      state = ToggleMaterial(std::move(state));
+      // The same size where it exists: 14 AWG, which aluminum lacks, becomes 12 AWG.
+      session.SizeRow = state.WSIndex;
+      ListColumn(session);
+      break;
+    case Command::Installation:
+      state = ToggleInstallation(std::move(state));
+      session.NoOfWCaption = ConductorSteps(state.CondCode).front().Caption;
+      ListColumn(session);
+      ShowCorrectionStatus(session);
+      break;
+    case Command::Insulation:
+      state = CycleInsulation(std::move(state));
+      session.AmbCaption = AmbientSteps(state.TempCode).front().Caption;
+      ListColumn(session);
+      ShowCorrectionStatus(session);
+      break;
+    case Command::Ambient: {
+      const AmbStep step = NextAmbStep(state.TempCode, state.AmbFactor);
+      state.AmbFactor = step.Factor;
+      session.AmbCaption = step.Caption;
+      ShowCorrectionStatus(session);
+      break;
+    }
+    case Command::Conductors: {
+      const NoOfWStep step = NextNoOfWStep(state.CondCode, state.NoOfWFactor);
+      state.NoOfWFactor = step.Factor;
+      session.NoOfWCaption = step.Caption;
+      ShowCorrectionStatus(session);
+      break;
+    }
+  }
+  // Every button hands the lead to the size list.
+  const int sizeRow = session.SizeRow;
+  return Tick(std::move(session), LeadingList::Sizes, sizeRow);
+}
+
+LookupSession Tick(LookupSession session, LeadingList lead, int leadRow) {
+  const std::size_t count = session.State.SizeLabels.size();
+  // A row past the list selects nothing, as a list does.
+  const int row = InList(leadRow, count) ? leadRow : -1;
+  session.State.WSIndex = row;
+  if (lead == LeadingList::Sizes) {
+    session.SizeRow = row;
+    if (row >= 0) session.AmpacityRow = row;
+  } else {
+    session.AmpacityRow = row;
+    if (row >= 0) session.SizeRow = row;
+  }
+  MakeDisplayText(session);
+  return session;
+}
+
+LookupSession LeadWithAmpacities(LookupSession session) {
+  if (session.AmpacityRow < 0) session.AmpacityRow = session.SizeRow;
+  return session;
+}
+
+LookupView View(const LookupSession& session) {
+  const CalcState& state = session.State;
+  return LookupView{
+      session.WindowCaption,
+      kBaseConditionCaption,
+      session.Frame2Caption,
+      MaterialCaption(state.MaterCode),
+      InstallationCaption(state.CondCode),
+      InsulationCaption(state.TempCode),
+      session.AmbCaption,
+      session.NoOfWCaption,
+      kExitCaption,
+      kAboutCaption,
+      state.SizeLabels,
+      session.AmpacityLabels,
+      session.SizeRow,
+      session.AmpacityRow,
+      session.DisplayText,
+      session.DisplayShown,
+      MetalColour(state.MaterCode),
+  };
+}
+
+std::string LinkQuery(const LookupSession& session) {
+  const CalcState& state = session.State;
+  return LinkText({CodeNumber(state.MaterCode), CodeNumber(state.CondCode),
+                   CodeNumber(state.TempCode),
+                   StepIndex(AmbientSteps(state.TempCode), state.AmbFactor),
+                   StepIndex(ConductorSteps(state.CondCode), state.NoOfWFactor), state.WSIndex});
+}
+
+std::optional<LookupSession> OpenLink(std::string_view query, char decimalSeparator) {
+  const std::optional<LookupLink> link = ParseLink(query);
+  if (!link) return std::nullopt;
+  const bool codesKnown = InList(link->Material, std::size(kMaterials)) &&
+                          InList(link->Installation, std::size(kInstallations)) &&
+                          InList(link->Insulation, std::size(kInsulations));
+  if (!codesKnown) return std::nullopt;
+  const auto material = static_cast<Material>(link->Material);
+  const auto installation = static_cast<Installation>(link->Installation);
+  const auto insulation = static_cast<Insulation>(link->Insulation);
+
+  LookupSession session = StartSession(decimalSeparator);
+  if (installation != session.State.CondCode) {
+    session = Click(std::move(session), Command::Installation);
+  }
+  while (session.State.TempCode != insulation) {
+    session = Click(std::move(session), Command::Insulation);
+  }
+  if (!InList(link->Ambient, AmbientSteps(insulation).size()) ||
+      !InList(link->Conductors, ConductorSteps(installation).size())) {
+    return std::nullopt;
+  }
+  for (int i = 0; i < link->Ambient; ++i) session = Click(std::move(session), Command::Ambient);
+  for (int i = 0; i < link->Conductors; ++i) {
+    session = Click(std::move(session), Command::Conductors);
+  }
+  if (material != session.State.MaterCode) session = Click(std::move(session), Command::Material);
+  if (!InList(link->Size, session.State.SizeLabels.size())) return std::nullopt;
+  return Tick(std::move(session), LeadingList::Sizes, link->Size);
+}
+
+}  // namespace ampacity
