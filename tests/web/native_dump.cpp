@@ -1,63 +1,88 @@
-// Everything the web page can show, from the native core, one line per fact, in the order the
-// wasm dump (web/tests/parity.test.mjs) writes the same facts through the bindings. Then
-// random numbers in both forms of the display, which the wasm dump reads back and formats.
+// Everything the web page can show, from the native core's session, one line per fact, in the
+// order the wasm dump (web/tests/parity.test.mjs) drives the same session through the
+// bindings. Then random numbers in both forms of the display, which the wasm dump reads back
+// and formats.
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
 
-#include "core/ampacity_tables.h"
-#include "core/calc_state.h"
 #include "core/corrected_ampacity.h"
 #include "core/correction_factors.h"
+#include "core/lookup_session.h"
+#include "core/spoken_name.h"
+#include "core/window_texts.h"
 
 namespace ampacity {
 namespace {
 
-CalcState Conditions(int materCode, int condCode, int insulationClicks) {
-  CalcState state = StartUp();
-  for (int i = 0; i < insulationClicks; ++i) state = CycleInsulation(std::move(state));
-  if (condCode == 1) state = ToggleInstallation(std::move(state));
-  if (materCode == 1) state = ToggleMaterial(std::move(state));
-  return state;
+LookupSession Reached(char separator, int mater, int cond, int insulationClicks, int ambient,
+                      int conductors) {
+  LookupSession session = StartSession(separator);
+  if (cond == 1) session = Click(std::move(session), Command::Installation);
+  for (int i = 0; i < insulationClicks; ++i)
+    session = Click(std::move(session), Command::Insulation);
+  if (mater == 1) session = Click(std::move(session), Command::Material);
+  for (int i = 0; i < ambient; ++i) session = Click(std::move(session), Command::Ambient);
+  for (int i = 0; i < conductors; ++i) session = Click(std::move(session), Command::Conductors);
+  return session;
+}
+
+std::string Text(std::string_view text) {
+  return std::string(text);
+}
+
+const char* Row(const std::vector<std::string>& labels, int row) {
+  return row >= 0 && row < static_cast<int>(labels.size())
+             ? labels[static_cast<std::size_t>(row)].c_str()
+             : "";
+}
+
+void DumpView(const char* kind, int row, const LookupSession& point, const LookupSession& comma) {
+  const LookupView v = View(point);
+  std::printf("%s\t%d\t%d\t%d\t[%s]\t[%s]\t%s\t%s\t%s\n", kind, row, v.SizeRow, v.AmpacityRow,
+              Row(v.SizeLabels, v.SizeRow), Row(v.AmpacityLabels, v.AmpacityRow),
+              v.DisplayText.c_str(), View(comma).DisplayText.c_str(), LinkQuery(point).c_str());
 }
 
 void DumpStates() {
   for (int mater = 0; mater < 2; ++mater) {
     for (int cond = 0; cond < 2; ++cond) {
       for (int clicks = 0; clicks < 3; ++clicks) {
-        const CalcState base = Conditions(mater, cond, clicks);
-        const StepList ambient = AmbientSteps(base.TempCode);
-        const StepList conductors = ConductorSteps(base.CondCode);
-        const auto column = LookupColumn(base.MaterCode, base.CondCode, base.TempCode);
-        const auto labels = AmpacityLabels(*column);
-        for (std::size_t a = 0; a < ambient.size(); ++a) {
-          for (std::size_t w = 0; w < conductors.size(); ++w) {
-            CalcState state = base;
-            state.AmbFactor = ambient[a].Factor;
-            state.NoOfWFactor = conductors[w].Factor;
-            const auto applied =
-                AppliedTablesCaption(state.CondCode, state.AmbFactor, state.NoOfWFactor);
-            std::printf("state\t%d\t%d\t%d\t%zu\t%zu\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%d\n", mater,
-                        cond, clicks, a, w, std::string(WindowCaption(*column)).c_str(),
-                        std::string(MaterialCaption(state.MaterCode)).c_str(),
-                        std::string(InstallationCaption(state.CondCode)).c_str(),
-                        std::string(InsulationCaption(state.TempCode)).c_str(),
-                        std::string(ambient[a].Caption).c_str(),
-                        std::string(conductors[w].Caption).c_str(),
-                        applied ? std::string(*applied).c_str() : "",
-                        ShowsCorrectedAmpacity(state.AmbFactor, state.NoOfWFactor) ? 1 : 0);
-            for (int row = -1; row < static_cast<int>(state.SizeLabels.size()); ++row) {
-              const std::string label = row >= 0 ? labels[static_cast<std::size_t>(row)] : "";
-              const double amp = CorrectedAmpacity(label, state.AmbFactor, state.NoOfWFactor);
-              std::printf(
-                  "row\t%d\t[%s]\t[%s]\t%s\t%s\n", row,
-                  row >= 0 ? state.SizeLabels[static_cast<std::size_t>(row)].c_str() : "",
-                  label.c_str(),
-                  CorrectedAmpacityText(amp, state.AmbFactor, state.NoOfWFactor, '.').c_str(),
-                  CorrectedAmpacityText(amp, state.AmbFactor, state.NoOfWFactor, ',').c_str());
+        const CalcState base = Reached('.', mater, cond, clicks, 0, 0).State;
+        const std::size_t ambientCount = AmbientSteps(base.TempCode).size();
+        const std::size_t conductorCount = ConductorSteps(base.CondCode).size();
+        std::printf("base\t%d\t%d\t%d\t%zu\t%zu\n", mater, cond, clicks, ambientCount,
+                    conductorCount);
+        for (std::size_t a = 0; a < ambientCount; ++a) {
+          for (std::size_t w = 0; w < conductorCount; ++w) {
+            const int ambient = static_cast<int>(a);
+            const int conductors = static_cast<int>(w);
+            LookupSession point = Reached('.', mater, cond, clicks, ambient, conductors);
+            LookupSession comma = Reached(',', mater, cond, clicks, ambient, conductors);
+            const LookupView v = View(point);
+            std::printf(
+                "state\t%zu\t%zu\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%d\t%d,%d,%d\t%zu\t%zu\n",
+                a, w, Text(v.WindowCaption).c_str(), Text(v.Frame1Caption).c_str(),
+                Text(v.Frame2Caption).c_str(), SpokenName(kMaterialRole, v.MaterCaption).c_str(),
+                SpokenName(kInstallationRole, v.CondCaption).c_str(),
+                SpokenName(kInsulationRole, v.TempCaption).c_str(),
+                SpokenName(kAmbientRole, v.AmbCaption).c_str(),
+                SpokenName(kConductorsRole, v.NoOfWCaption).c_str(),
+                SpokenName(kExitRole, v.ExitCaption).c_str(),
+                SpokenName(kAboutRole, v.AboutCaption).c_str(), v.DisplayShown ? 1 : 0,
+                v.TextColour.Red, v.TextColour.Green, v.TextColour.Blue, v.SizeLabels.size(),
+                v.AmpacityLabels.size());
+            for (int row = -1; row < static_cast<int>(v.SizeLabels.size()); ++row) {
+              point = Tick(std::move(point), LeadingList::Sizes, row);
+              comma = Tick(std::move(comma), LeadingList::Sizes, row);
+              DumpView("size", row, point, comma);
+              point = Tick(std::move(point), LeadingList::Ampacities, row);
+              comma = Tick(std::move(comma), LeadingList::Ampacities, row);
+              DumpView("ampacity", row, point, comma);
             }
           }
         }

@@ -1,33 +1,47 @@
-// What the bindings (web/core/bindings.cpp) give the page.
-export interface Lookup {
-  materCode(): number;
-  condCode(): number;
-  tempCode(): number;
-  ambFactor(): number;
-  noOfWFactor(): number;
-  wsIndex(): number;
-  ambientStep(): number;
-  conductorStep(): number;
-  ambientStepCount(): number;
-  conductorStepCount(): number;
-  selectSize(row: number): void;
-  toggleMaterial(): void;
-  toggleInstallation(): void;
-  cycleInsulation(): void;
-  nextAmbStep(): string;
-  nextNoOfWStep(): string;
-  materialCaption(): string;
-  installationCaption(): string;
-  insulationCaption(): string;
-  firstAmbientCaption(): string;
-  firstConductorCaption(): string;
-  appliedTablesCaption(): string;
-  showsCorrectedAmpacity(): boolean;
-  sizeLabels(): string[];
-  ampacityLabels(): string[];
-  windowCaption(): string;
-  correctedText(decimalSeparator: string): string;
+// What the bindings (web/bindings/bindings.cpp) give the page: the core's lookup session.
+export interface Colour {
+  red: number;
+  green: number;
+  blue: number;
+}
+
+// Everything the page shows, in English; the page translates the texts.
+export interface View {
+  windowCaption: string;
+  frame1Caption: string;
+  frame2Caption: string;
+  materCaption: string;
+  condCaption: string;
+  tempCaption: string;
+  ambCaption: string;
+  noOfWCaption: string;
+  exitCaption: string;
+  aboutCaption: string;
+  sizeLabels: string[];
+  ampacityLabels: string[];
+  sizeRow: number;
+  ampacityRow: number;
+  displayText: string;
+  displayShown: boolean;
+  textColour: Colour;
+}
+
+export interface Command {
+  readonly value: number;
+}
+
+export interface Session {
+  click(command: Command): void;
+  chooseSize(row: number): void;
+  chooseAmpacity(row: number): void;
+  view(): View;
+  link(): string;
   delete(): void;
+}
+
+export interface Language {
+  code: string;
+  tag: string;
 }
 
 export interface WindowTexts {
@@ -36,11 +50,6 @@ export interface WindowTexts {
   aboutWebsite: string;
   aboutTerms: string;
   aboutMaker: string;
-  baseConditionCaption: string;
-  startUpCorrectionCaption: string;
-  startUpAmbientCaption: string;
-  exitCaption: string;
-  aboutCaption: string;
   okCaption: string;
   materialRole: string;
   installationRole: string;
@@ -58,7 +67,17 @@ export interface WindowTexts {
 }
 
 export interface AmpacityCore {
-  Lookup: new () => Lookup;
+  Session: new (decimalSeparator: string) => Session;
+  Command: {
+    Material: Command;
+    Installation: Command;
+    Insulation: Command;
+    Ambient: Command;
+    Conductors: Command;
+  };
+  openLink(query: string, decimalSeparator: string): Session | null;
+  languageFor(preferred: readonly string[]): Language;
+  spokenName(role: string, caption: string): string;
   formatNumber(value: number, decimalSeparator: string): string;
   windowTexts(): WindowTexts;
 }

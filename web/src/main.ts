@@ -1,9 +1,10 @@
-// The page: thin glue that calls the core and redraws, as the desktop window does, with the
-// lists kept in step on change instead of by a poll.
-import createCore, { type AmpacityCore, type Lookup, type WindowTexts } from './ampacity_core.mjs';
-import { LanguageFor, Translator, type Translations } from './language.js';
-import { LinkQuery, ParseLink, type LinkState } from './link.js';
-import { SpokenName } from './spoken.js';
+// The page: thin glue, as the desktop window is. Each event goes to the core's lookup session
+// and the page draws the session's view; the lists follow each other on change instead of by
+// a poll.
+import createCore, { type AmpacityCore, type Command, type Session, type View, type WindowTexts } from './ampacity_core.mjs';
+
+// English texts are the keys; fr.json is made from the desktop's translation file.
+type Translations = Readonly<Record<string, string>>;
 
 function Element<T extends HTMLElement>(id: string): T {
   const element = document.getElementById(id);
@@ -11,161 +12,113 @@ function Element<T extends HTMLElement>(id: string): T {
   return element as T;
 }
 
-function Fill(list: HTMLSelectElement, labels: readonly string[]): void {
-  list.replaceChildren(...labels.map((label) => new Option(label)));
+function SameLabels(a: readonly string[], b: readonly string[]): boolean {
+  return a.length === b.length && a.every((label, i) => label === b[i]);
 }
 
+type Caption = 'materCaption' | 'condCaption' | 'tempCaption' | 'ambCaption' | 'noOfWCaption' | 'exitCaption' | 'aboutCaption';
+
 class AmpacityPage {
-  private readonly state: Lookup;
   private readonly caption = Element<HTMLHeadingElement>('Caption');
+  private readonly Frame1Caption = Element<HTMLLegendElement>('Frame1Caption');
   private readonly Frame2Caption = Element<HTMLLegendElement>('Frame2Caption');
-  private readonly MaterCmnd = Element<HTMLButtonElement>('MaterCmnd');
-  private readonly CondCmnd = Element<HTMLButtonElement>('CondCmnd');
-  private readonly TempCmnd = Element<HTMLButtonElement>('TempCmnd');
-  private readonly AmbCmnd = Element<HTMLButtonElement>('AmbCmnd');
-  private readonly NoOfWCmd = Element<HTMLButtonElement>('NoOfWCmd');
   private readonly ExitCmd = Element<HTMLButtonElement>('ExitCmd');
-  private readonly AboutCmd = Element<HTMLButtonElement>('AboutCmd');
   private readonly ComWS = Element<HTMLSelectElement>('ComWS');
   private readonly ComAM = Element<HTMLSelectElement>('ComAM');
   private readonly CorectAmpacity = Element<HTMLOutputElement>('CorectAmpacity');
   private readonly AboutMessage = Element<HTMLDialogElement>('AboutMessage');
-  private readonly roles = new Map<HTMLButtonElement, string>();
+  private readonly buttons: [HTMLButtonElement, Caption, string][];
+  private drawn: View | null = null;
+  private drawnLink = '';
 
   constructor(
-    core: AmpacityCore,
+    private readonly core: AmpacityCore,
+    private readonly session: Session,
     private readonly texts: WindowTexts,
     private readonly tr: (english: string) => string,
   ) {
-    this.state = new core.Lookup();
+    const t = texts;
+    this.buttons = [
+      [Element('MaterCmnd'), 'materCaption', t.materialRole],
+      [Element('CondCmnd'), 'condCaption', t.installationRole],
+      [Element('TempCmnd'), 'tempCaption', t.insulationRole],
+      [Element('AmbCmnd'), 'ambCaption', t.ambientRole],
+      [Element('NoOfWCmd'), 'noOfWCaption', t.conductorsRole],
+      [this.ExitCmd, 'exitCaption', t.exitRole],
+      [Element('AboutCmd'), 'aboutCaption', t.aboutRole],
+    ];
   }
 
-  Form_Load(link: LinkState | null): void {
+  Form_Load(): void {
     const t = this.texts;
-    Element('Frame1Caption').textContent = this.tr(t.baseConditionCaption);
-    this.Frame2Caption.textContent = this.tr(t.startUpCorrectionCaption);
     this.ComWS.setAttribute('aria-label', this.tr(t.sizeListName));
     this.ComAM.setAttribute('aria-label', this.tr(t.ampacityListName));
     this.CorectAmpacity.setAttribute('aria-label', this.tr(t.displayName));
-    const buttons: [HTMLButtonElement, string, string, () => void][] = [
-      [this.MaterCmnd, t.materialRole, this.state.materialCaption(), () => this.MaterCmnd_Click()],
-      [this.CondCmnd, t.installationRole, this.state.installationCaption(), () => this.CondCmnd_Click()],
-      [this.TempCmnd, t.insulationRole, this.state.insulationCaption(), () => this.TempCmnd_Click()],
-      [this.AmbCmnd, t.ambientRole, t.startUpAmbientCaption, () => this.AmbCmnd_Click()],
-      [this.NoOfWCmd, t.conductorsRole, this.state.firstConductorCaption(), () => this.NoOfWCmd_Click()],
-      [this.ExitCmd, t.exitRole, t.exitCaption, () => window.close()],
-      [this.AboutCmd, t.aboutRole, t.aboutCaption, () => this.AboutCmd_Click()],
-    ];
-    for (const [button, role, caption, click] of buttons) {
-      this.roles.set(button, this.tr(role));
-      this.showCaption(button, caption);
-      button.addEventListener('click', click);
+    const command = this.core.Command;
+    const clicks: Record<string, () => void> = {
+      MaterCmnd: () => this.forward(command.Material),
+      CondCmnd: () => this.forward(command.Installation),
+      TempCmnd: () => this.forward(command.Insulation),
+      AmbCmnd: () => this.forward(command.Ambient),
+      NoOfWCmd: () => this.forward(command.Conductors),
+      ExitCmd: () => window.close(),
+      AboutCmd: () => this.AboutMessage.showModal(),
+    };
+    for (const [button] of this.buttons) {
+      const click = clicks[button.id];
+      if (click) button.addEventListener('click', click);
     }
-    this.ComWS.addEventListener('change', () => this.follow(this.ComWS, this.ComAM));
-    this.ComAM.addEventListener('change', () => this.follow(this.ComAM, this.ComWS));
+    this.ComWS.addEventListener('change', () => this.choose(() => this.session.chooseSize(this.ComWS.selectedIndex)));
+    this.ComAM.addEventListener('change', () => this.choose(() => this.session.chooseAmpacity(this.ComAM.selectedIndex)));
     this.makeAboutMessage();
     this.showExitWhereThePageCanClose();
 
-    Fill(this.ComWS, this.state.sizeLabels());
-    this.ComWS.selectedIndex = this.state.wsIndex();
-    this.TiCom1();
-    if (link) this.replay(link);
+    // The page's one poll: at load, the size list's row reaches the ampacity list.
+    this.session.chooseSize(this.session.view().sizeRow);
+    this.draw();
     this.ComWS.focus();
   }
 
-  // A link's lookup, reached by the clicks that lead to it from the start.
-  private replay(link: LinkState): void {
-    if (link.installation === 1) this.CondCmnd_Click();
-    for (let i = 0; i < (link.insulation + 1) % 3; i++) this.TempCmnd_Click();
-    for (let i = 0; i < link.ambient; i++) this.AmbCmnd_Click();
-    for (let i = 0; i < link.conductors; i++) this.NoOfWCmd_Click();
-    if (link.material === 1) this.MaterCmnd_Click();
-    this.ComWS.selectedIndex = link.size;
-    this.follow(this.ComWS, this.ComAM);
+  private forward(command: Command): void {
+    this.session.click(command);
+    this.draw();
+    this.ComWS.focus();
   }
 
-  // The ampacity list of the table in force, on the row of the selected size.
-  private TiCom1(): void {
-    const caption = this.tr(this.state.windowCaption());
+  private choose(tick: () => void): void {
+    tick();
+    this.draw();
+  }
+
+  private draw(): void {
+    const view = this.session.view();
+    const drawn = this.drawn;
+    const caption = this.tr(view.windowCaption);
     document.title = caption;
     this.caption.textContent = caption;
-    Fill(this.ComAM, this.state.ampacityLabels());
-    this.ComAM.selectedIndex = this.state.wsIndex();
-    this.TiCom2();
+    this.Frame1Caption.textContent = this.tr(view.frame1Caption);
+    this.Frame2Caption.textContent = this.tr(view.frame2Caption);
+    for (const [button, key, role] of this.buttons) {
+      if (drawn && drawn[key] === view[key]) continue;
+      const text = this.tr(view[key]);
+      button.textContent = text;
+      button.setAttribute('aria-label', this.core.spokenName(this.tr(role), text));
+    }
+    const { red, green, blue } = view.textColour;
+    document.body.style.setProperty('--metal', `rgb(${red}, ${green}, ${blue})`);
+    this.drawList(this.ComWS, view.sizeLabels, drawn?.sizeLabels, view.sizeRow);
+    this.drawList(this.ComAM, view.ampacityLabels, drawn?.ampacityLabels, view.ampacityRow);
+    this.CorectAmpacity.value = view.displayText;
+    this.CorectAmpacity.hidden = !view.displayShown;
+    const link = this.session.link();
+    if (link !== this.drawnLink) history.replaceState(null, '', link);
+    this.drawnLink = link;
+    this.drawn = view;
   }
 
-  private TiCom2(): void {
-    this.CorectAmpacity.value = this.state.correctedText(this.tr('.'));
-    history.replaceState(null, '', LinkQuery(this.link()));
-  }
-
-  private TiCom3(): void {
-    const caption = this.state.appliedTablesCaption();
-    if (caption) this.Frame2Caption.textContent = this.tr(caption);
-  }
-
-  private applyDisplayRule(): void {
-    this.CorectAmpacity.hidden = !this.state.showsCorrectedAmpacity();
-  }
-
-  private follow(leader: HTMLSelectElement, follower: HTMLSelectElement): void {
-    this.state.selectSize(leader.selectedIndex);
-    if (this.state.wsIndex() >= 0) follower.selectedIndex = this.state.wsIndex();
-    this.TiCom2();
-  }
-
-  private MaterCmnd_Click(): void {
-    this.state.toggleMaterial();
-    this.showCaption(this.MaterCmnd, this.state.materialCaption());
-    document.body.classList.toggle('aluminum', this.state.materCode() === 1);
-    document.body.classList.toggle('copper', this.state.materCode() === 0);
-    Fill(this.ComWS, this.state.sizeLabels());
-    this.ComWS.selectedIndex = this.state.wsIndex();
-    this.TiCom1();
-    this.ComWS.focus();
-  }
-
-  private CondCmnd_Click(): void {
-    this.state.toggleInstallation();
-    this.showCaption(this.CondCmnd, this.state.installationCaption());
-    this.showCaption(this.NoOfWCmd, this.state.firstConductorCaption());
-    this.afterFactorReset();
-  }
-
-  private TempCmnd_Click(): void {
-    this.state.cycleInsulation();
-    this.showCaption(this.TempCmnd, this.state.insulationCaption());
-    this.showCaption(this.AmbCmnd, this.state.firstAmbientCaption());
-    this.afterFactorReset();
-  }
-
-  // Installation and insulation reset a factor: another table, and the display and the
-  // group box follow the factors as after a correction step, so neither names what is gone.
-  private afterFactorReset(): void {
-    this.TiCom1();
-    this.TiCom3();
-    this.applyDisplayRule();
-    this.ComWS.focus();
-  }
-
-  private AmbCmnd_Click(): void {
-    this.takeCorrectionStep(this.AmbCmnd, this.state.nextAmbStep());
-  }
-
-  private NoOfWCmd_Click(): void {
-    this.takeCorrectionStep(this.NoOfWCmd, this.state.nextNoOfWStep());
-  }
-
-  private takeCorrectionStep(button: HTMLButtonElement, caption: string): void {
-    this.showCaption(button, caption);
-    this.applyDisplayRule();
-    this.TiCom3();
-    this.TiCom2();
-    this.ComWS.focus();
-  }
-
-  private AboutCmd_Click(): void {
-    this.AboutMessage.showModal();
+  private drawList(list: HTMLSelectElement, labels: string[], drawn: string[] | undefined, row: number): void {
+    if (!drawn || !SameLabels(labels, drawn)) list.replaceChildren(...labels.map((label) => new Option(label)));
+    if (list.selectedIndex !== row) list.selectedIndex = row;
   }
 
   private makeAboutMessage(): void {
@@ -188,53 +141,26 @@ class AmpacityPage {
     standalone.addEventListener('change', show);
     show();
   }
-
-  private showCaption(button: HTMLButtonElement, english: string): void {
-    const caption = this.tr(english);
-    button.textContent = caption;
-    button.setAttribute('aria-label', SpokenName(this.roles.get(button) ?? '', caption));
-  }
-
-  private link(): LinkState {
-    return {
-      material: this.state.materCode(),
-      installation: this.state.condCode(),
-      insulation: this.state.tempCode(),
-      ambient: this.state.ambientStep(),
-      conductors: this.state.conductorStep(),
-      size: this.state.wsIndex(),
-    };
-  }
 }
 
-// A link names a lookup only if the core can reach it; anything else opens the start state.
-function Reachable(core: AmpacityCore, link: LinkState | null): LinkState | null {
-  if (!link || link.material > 1 || link.installation > 1 || link.insulation > 2) return null;
-  const lookup = new core.Lookup();
-  try {
-    if (link.installation === 1) lookup.toggleInstallation();
-    while (lookup.tempCode() !== link.insulation) lookup.cycleInsulation();
-    if (link.material === 1) lookup.toggleMaterial();
-    const inRange =
-      link.ambient < lookup.ambientStepCount() &&
-      link.conductors < lookup.conductorStepCount() &&
-      link.size < lookup.sizeLabels().length;
-    return inRange ? link : null;
-  } finally {
-    lookup.delete();
-  }
+async function Catalogue(code: string): Promise<Translations> {
+  if (code === 'en') return {};
+  const response = await fetch(`${code}.json`);
+  return response.json();
 }
 
 async function Start(): Promise<void> {
-  const language = LanguageFor(navigator.languages);
-  const translations: Promise<Translations> =
-    language === 'fr' ? fetch('fr.json').then((response) => response.json()) : Promise.resolve({});
-  const [core, french] = await Promise.all([createCore(), translations]);
-  document.documentElement.lang = language === 'fr' ? 'fr-CA' : 'en';
-  const page = new AmpacityPage(core, core.windowTexts(), Translator(french));
+  const core = await createCore();
+  const language = core.languageFor(navigator.languages);
+  const catalogue = await Catalogue(language.code);
+  const tr = (english: string) => catalogue[english] ?? english;
+  document.documentElement.lang = language.tag;
+  // A link that names no lookup opens the start state.
+  const session = core.openLink(location.search, tr('.')) ?? new core.Session(tr('.'));
+  const page = new AmpacityPage(core, session, core.windowTexts(), tr);
   // Shown first: a hidden list cannot take the focus the load gives it.
   document.body.classList.add('ready');
-  page.Form_Load(Reachable(core, ParseLink(location.search)));
+  page.Form_Load();
   if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
 }
 

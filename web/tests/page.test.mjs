@@ -28,12 +28,13 @@ async function Clicks(page, ...ids) {
 }
 
 function CoreLists(steps) {
-  const lookup = new shared.core.Lookup();
+  const session = new shared.core.Session('.');
   try {
-    steps(lookup);
-    return { sizes: lookup.sizeLabels(), amps: lookup.ampacityLabels(), caption: lookup.windowCaption() };
+    steps(session);
+    const view = session.view();
+    return { sizes: view.sizeLabels, amps: view.ampacityLabels, caption: view.windowCaption };
   } finally {
-    lookup.delete();
+    session.delete();
   }
 }
 
@@ -350,36 +351,13 @@ describe('links', () => {
     }
   });
 
+  // The core's tests read every kind of bad link; here, that the page opens the start state
+  // for one the parser refuses, one out of range and one hostile, and a lookup for a good one.
   const good = 'material=0&installation=0&insulation=2&ambient=0&conductors=0&size=0';
   const bad = [
-    '?material=2&installation=0&insulation=2&ambient=0&conductors=0&size=3',
-    '?material=0&installation=2&insulation=2&ambient=0&conductors=0&size=3',
-    '?material=0&installation=0&insulation=3&ambient=0&conductors=0&size=3',
-    '?material=0&installation=0&insulation=2&ambient=5&conductors=0&size=3',
-    '?material=0&installation=1&insulation=2&ambient=0&conductors=4&size=3',
-    '?material=1&installation=0&insulation=2&ambient=0&conductors=0&size=24',
-    '?material=0&installation=0&insulation=2&ambient=0&conductors=0&size=25',
-    '?material=0&installation=0&insulation=2&ambient=0&conductors=0&size=-1',
     '?material=0&installation=0&insulation=2&ambient=0&conductors=0&size=01',
-    '?material=0&installation=0&insulation=2&ambient=0&conductors=0&size=+3',
-    '?material=0&installation=0&insulation=2&ambient=0&conductors=0&size=3.0',
-    '?material=0&installation=0&insulation=2&ambient=0&conductors=0&size=1e1',
-    '?material=0&installation=0&insulation=2&ambient=0&conductors=0&size=0x3',
-    '?material=0&installation=0&insulation=2&ambient=0&conductors=0&size=%33',
-    '?material=0&installation=0&insulation=2&ambient=0&conductors=0&size=',
-    '?material=0&installation=0&insulation=2&ambient=0&conductors=0&size=99999999999999999999',
-    '?material=0&installation=0&insulation=2&ambient=0&conductors=0',
-    '?material=0&installation=0&insulation=2&ambient=0&conductors=0&size=3&size=3',
-    '?material=0&installation=0&insulation=2&ambient=0&conductors=0&size=3&extra=1',
-    '?material=0&installation=0&insulation=2&ambient=0&conductors=0&colour=3',
-    '?Material=0&installation=0&insulation=2&ambient=0&conductors=0&size=3',
-    '?material=0&&installation=0&insulation=2&ambient=0&conductors=0&size=3',
-    '?material=0;installation=0;insulation=2;ambient=0;conductors=0;size=3',
-    '?material=0&installation=0&insulation=2&ambient=0&conductors=0&size=\u0663',
-    '?size=3&size=3&size=3&size=3&size=3&size=3',
+    '?material=1&installation=0&insulation=2&ambient=0&conductors=0&size=24',
     '?<script>alert(1)</script>',
-    '?' + 'a'.repeat(5000),
-    '?=&=&=&=&=&=',
   ];
   test(`${bad.length} bad links open the start state, without an error`, async () => {
     for (const query of bad) {

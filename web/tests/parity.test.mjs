@@ -1,5 +1,6 @@
-// The wasm core through its bindings against the native core: every state of the lookup with
-// its captions and every row's display text, both separators, then random numbers.
+// The wasm session through its bindings against the native session: every state of the lookup
+// with its captions and spoken names, every row chosen in either list with the display text in
+// both separators and the link, then random numbers.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import path from 'node:path';
@@ -9,51 +10,55 @@ import { loadCore, repoRoot } from './support/core.mjs';
 const nativeDump =
   process.env.AMPACITY_NATIVE_DUMP ?? path.join(repoRoot, 'build/core/tests/web/web_native_dump');
 
-function withLookup(core, steps, use) {
-  const lookup = new core.Lookup();
-  try {
-    steps(lookup);
-    return use(lookup);
-  } finally {
-    lookup.delete();
-  }
+// The same clicks as the native dump's, from the start.
+function Reached(core, separator, mater, cond, clicks, ambient, conductors) {
+  const session = new core.Session(separator);
+  const { Command } = core;
+  if (cond === 1) session.click(Command.Installation);
+  for (let i = 0; i < clicks; i++) session.click(Command.Insulation);
+  if (mater === 1) session.click(Command.Material);
+  for (let i = 0; i < ambient; i++) session.click(Command.Ambient);
+  for (let i = 0; i < conductors; i++) session.click(Command.Conductors);
+  return session;
 }
 
-function conditions(lookup, mater, cond, clicks) {
-  for (let i = 0; i < clicks; i++) lookup.cycleInsulation();
-  if (cond === 1) lookup.toggleInstallation();
-  if (mater === 1) lookup.toggleMaterial();
+function ViewLine(kind, row, point, comma) {
+  const v = point.view();
+  return [kind, row, v.sizeRow, v.ampacityRow, `[${v.sizeLabels[v.sizeRow] ?? ''}]`,
+    `[${v.ampacityLabels[v.ampacityRow] ?? ''}]`, v.displayText, comma.view().displayText, point.link()].join('\t');
 }
 
-function wasmStates(core) {
+// The wasm session driven as the native dump drives its own; how many steps each button has
+// is read from the native dump's base lines.
+function wasmStates(core, bases) {
+  const texts = core.windowTexts();
   const lines = [];
-  for (let mater = 0; mater < 2; mater++) {
-    for (let cond = 0; cond < 2; cond++) {
-      for (let clicks = 0; clicks < 3; clicks++) {
-        const [ambientCount, conductorCount] = withLookup(core, (l) => conditions(l, mater, cond, clicks),
-          (l) => [l.ambientStepCount(), l.conductorStepCount()]);
-        for (let a = 0; a < ambientCount; a++) {
-          for (let w = 0; w < conductorCount; w++) {
-            withLookup(core, (l) => conditions(l, mater, cond, clicks), (l) => {
-              let ambientCaption = l.firstAmbientCaption();
-              let conductorCaption = l.firstConductorCaption();
-              for (let i = 0; i < a; i++) ambientCaption = l.nextAmbStep();
-              for (let i = 0; i < w; i++) conductorCaption = l.nextNoOfWStep();
-              assert.equal(l.ambientStep(), a);
-              assert.equal(l.conductorStep(), w);
-              lines.push(['state', mater, cond, clicks, a, w, l.windowCaption(), l.materialCaption(),
-                l.installationCaption(), l.insulationCaption(), ambientCaption, conductorCaption,
-                l.appliedTablesCaption(), l.showsCorrectedAmpacity() ? 1 : 0].join('\t'));
-              const sizes = l.sizeLabels();
-              const amps = l.ampacityLabels();
-              assert.equal(sizes.length, amps.length);
-              for (let row = -1; row < sizes.length; row++) {
-                l.selectSize(row);
-                lines.push(['row', row, `[${sizes[row] ?? ''}]`, `[${amps[row] ?? ''}]`,
-                  l.correctedText('.'), l.correctedText(',')].join('\t'));
-              }
-            });
+  for (const [mater, cond, clicks, ambientCount, conductorCount] of bases) {
+    lines.push(['base', mater, cond, clicks, ambientCount, conductorCount].join('\t'));
+    for (let a = 0; a < ambientCount; a++) {
+      for (let w = 0; w < conductorCount; w++) {
+        const point = Reached(core, '.', mater, cond, clicks, a, w);
+        const comma = Reached(core, ',', mater, cond, clicks, a, w);
+        try {
+          const v = point.view();
+          const { red, green, blue } = v.textColour;
+          lines.push(['state', a, w, v.windowCaption, v.frame1Caption, v.frame2Caption,
+            core.spokenName(texts.materialRole, v.materCaption), core.spokenName(texts.installationRole, v.condCaption),
+            core.spokenName(texts.insulationRole, v.tempCaption), core.spokenName(texts.ambientRole, v.ambCaption),
+            core.spokenName(texts.conductorsRole, v.noOfWCaption), core.spokenName(texts.exitRole, v.exitCaption),
+            core.spokenName(texts.aboutRole, v.aboutCaption), v.displayShown ? 1 : 0, `${red},${green},${blue}`,
+            v.sizeLabels.length, v.ampacityLabels.length].join('\t'));
+          for (let row = -1; row < v.sizeLabels.length; row++) {
+            point.chooseSize(row);
+            comma.chooseSize(row);
+            lines.push(ViewLine('size', row, point, comma));
+            point.chooseAmpacity(row);
+            comma.chooseAmpacity(row);
+            lines.push(ViewLine('ampacity', row, point, comma));
           }
+        } finally {
+          point.delete();
+          comma.delete();
         }
       }
     }
@@ -69,7 +74,9 @@ test('the wasm core writes what the native core writes', async () => {
   const states = native.filter((line) => !line.startsWith('number\t'));
   const numbers = native.filter((line) => line.startsWith('number\t'));
 
-  const wasm = wasmStates(core);
+  const bases = states.filter((line) => line.startsWith('base\t')).map((line) => line.split('\t').slice(1).map(Number));
+  assert.equal(bases.length, 12, 'every material, installation and insulation');
+  const wasm = wasmStates(core, bases);
   assert.equal(wasm.length, states.length, 'as many lines of states');
   for (let i = 0; i < wasm.length; i++) assert.equal(wasm[i], states[i], `line ${i + 1}`);
 

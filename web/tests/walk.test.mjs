@@ -19,63 +19,41 @@ function Random(seed) {
   };
 }
 
-// What the page must show after each action, from the core alone.
+// What the page must show after each action: the view of a session of the core's own, given
+// the same events.
 class Expected {
   constructor(core) {
-    this.lookup = new core.Lookup();
-    const texts = core.windowTexts();
-    this.AmbCmnd = texts.startUpAmbientCaption;
-    this.NoOfWCmd = this.lookup.firstConductorCaption();
-    this.frame1 = texts.baseConditionCaption;
-    this.frame2 = texts.startUpCorrectionCaption;
-    this.displayShown = false;
-  }
-  tiCom3() {
-    const caption = this.lookup.appliedTablesCaption();
-    if (caption) this.frame2 = caption;
-  }
-  rule() {
-    this.displayShown = this.lookup.showsCorrectedAmpacity();
+    this.core = core;
+    this.session = new core.Session('.');
+    this.session.chooseSize(this.session.view().sizeRow);
   }
   act([kind, id, row]) {
-    const l = this.lookup;
-    if (kind === 'choose') return l.selectSize(row);
-    if (id === 'MaterCmnd') l.toggleMaterial();
-    if (id === 'CondCmnd') {
-      l.toggleInstallation();
-      this.NoOfWCmd = l.firstConductorCaption();
-    }
-    if (id === 'TempCmnd') {
-      l.cycleInsulation();
-      this.AmbCmnd = l.firstAmbientCaption();
-    }
-    if (id === 'AmbCmnd') this.AmbCmnd = l.nextAmbStep();
-    if (id === 'NoOfWCmd') this.NoOfWCmd = l.nextNoOfWStep();
-    if (id !== 'MaterCmnd') {
-      this.rule();
-      this.tiCom3();
-    }
+    const s = this.session;
+    if (kind === 'choose') return id === 'ComWS' ? s.chooseSize(row) : s.chooseAmpacity(row);
+    const commands = {
+      MaterCmnd: 'Material', CondCmnd: 'Installation', TempCmnd: 'Insulation', AmbCmnd: 'Ambient', NoOfWCmd: 'Conductors',
+    };
+    s.click(this.core.Command[commands[id]]);
   }
   shown() {
-    const l = this.lookup;
-    const rows = (labels) => ({ labels, row: l.wsIndex() });
+    const v = this.session.view();
+    const { red, green, blue } = v.textColour;
     return {
-      title: l.windowCaption(),
-      caption: l.windowCaption(),
-      frame1: this.frame1,
-      frame2: this.frame2,
-      MaterCmnd: l.materialCaption(),
-      CondCmnd: l.installationCaption(),
-      TempCmnd: l.insulationCaption(),
-      AmbCmnd: this.AmbCmnd,
-      NoOfWCmd: this.NoOfWCmd,
-      ComWS: rows(l.sizeLabels()),
-      ComAM: rows(l.ampacityLabels()),
-      display: l.correctedText('.'),
-      displayShown: this.displayShown,
-      metal: l.materCode() === 0 ? 'rgb(128, 0, 0)' : 'rgb(0, 0, 192)',
-      search: `?material=${l.materCode()}&installation=${l.condCode()}&insulation=${l.tempCode()}` +
-        `&ambient=${l.ambientStep()}&conductors=${l.conductorStep()}&size=${l.wsIndex()}`,
+      title: v.windowCaption,
+      caption: v.windowCaption,
+      frame1: v.frame1Caption,
+      frame2: v.frame2Caption,
+      MaterCmnd: v.materCaption,
+      CondCmnd: v.condCaption,
+      TempCmnd: v.tempCaption,
+      AmbCmnd: v.ambCaption,
+      NoOfWCmd: v.noOfWCaption,
+      ComWS: { labels: v.sizeLabels, row: v.sizeRow },
+      ComAM: { labels: v.ampacityLabels, row: v.ampacityRow },
+      display: v.displayText,
+      displayShown: v.displayShown,
+      metal: `rgb(${red}, ${green}, ${blue})`,
+      search: this.session.link(),
       // Every button gives the size list the focus, and choosing a row keeps it where it is.
       focused: 'ComWS',
     };
@@ -131,7 +109,7 @@ for (const seed of [1802, fresh]) {
       }
       assert.deepEqual(errors, []);
     } finally {
-      expected.lookup.delete();
+      expected.session.delete();
       await page.close();
     }
   });

@@ -1,0 +1,154 @@
+// The core's lookup session for the web page, through embind: each call forwards to the core
+// and each answer is a plain JavaScript value. Nothing here decides anything.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/corrected_ampacity.h"
+#include "core/interface_language.h"
+#include "core/lookup_session.h"
+#include "core/spoken_name.h"
+#include "core/window_texts.h"
+
+namespace ampacity {
+namespace {
+
+using emscripten::val;
+
+val Strings(const std::vector<std::string>& texts) {
+  val array = val::array();
+  for (const std::string& text : texts) array.call<void>("push", text);
+  return array;
+}
+
+std::vector<std::string> FromStrings(const val& array) {
+  return emscripten::vecFromJSArray<std::string>(array);
+}
+
+val ViewObject(const LookupView& view) {
+  val object = val::object();
+  object.set("windowCaption", std::string(view.WindowCaption));
+  object.set("frame1Caption", std::string(view.Frame1Caption));
+  object.set("frame2Caption", std::string(view.Frame2Caption));
+  object.set("materCaption", std::string(view.MaterCaption));
+  object.set("condCaption", std::string(view.CondCaption));
+  object.set("tempCaption", std::string(view.TempCaption));
+  object.set("ambCaption", std::string(view.AmbCaption));
+  object.set("noOfWCaption", std::string(view.NoOfWCaption));
+  object.set("exitCaption", std::string(view.ExitCaption));
+  object.set("aboutCaption", std::string(view.AboutCaption));
+  object.set("sizeLabels", Strings(view.SizeLabels));
+  object.set("ampacityLabels", Strings(view.AmpacityLabels));
+  object.set("sizeRow", view.SizeRow);
+  object.set("ampacityRow", view.AmpacityRow);
+  object.set("displayText", view.DisplayText);
+  object.set("displayShown", view.DisplayShown);
+  val colour = val::object();
+  colour.set("red", view.TextColour.Red);
+  colour.set("green", view.TextColour.Green);
+  colour.set("blue", view.TextColour.Blue);
+  object.set("textColour", colour);
+  return object;
+}
+
+// One session, as a window owns one; the separator is the catalogue's translation of ".".
+class Session {
+ public:
+  explicit Session(const std::string& decimalSeparator)
+      : session_(StartSession(DecimalSeparatorFor(decimalSeparator))) {}
+  explicit Session(LookupSession session) : session_(std::move(session)) {}
+
+  void click(Command command) { session_ = Click(std::move(session_), command); }
+  void chooseSize(int row) { session_ = Tick(std::move(session_), LeadingList::Sizes, row); }
+  void chooseAmpacity(int row) {
+    session_ = Tick(std::move(session_), LeadingList::Ampacities, row);
+  }
+  val view() const { return ViewObject(View(session_)); }
+  std::string link() const { return LinkQuery(session_); }
+
+ private:
+  LookupSession session_;
+};
+
+// The session a link names, or null for a link that names none.
+val OpenLinkSession(const std::string& query, const std::string& decimalSeparator) {
+  auto session = OpenLink(query, DecimalSeparatorFor(decimalSeparator));
+  return session ? val(Session(std::move(*session))) : val::null();
+}
+
+val Language(const val& preferred) {
+  const InterfaceLanguage language = LanguageFor(FromStrings(preferred));
+  val object = val::object();
+  object.set("code", std::string(LanguageCode(language)));
+  object.set("tag", std::string(LanguageTag(language)));
+  return object;
+}
+
+std::string SpokenNameOf(const std::string& role, const std::string& caption) {
+  return SpokenName(role, caption);
+}
+
+std::string FormatNumberWith(double value, const std::string& decimalSeparator) {
+  return FormatNumber(value, DecimalSeparatorFor(decimalSeparator));
+}
+
+// The fixed English texts, by the names the page asks for them.
+val WindowTexts() {
+  struct Entry {
+    const char* name;
+    std::string_view text;
+  };
+  static constexpr Entry kEntries[] = {
+      {"aboutTitle", kAboutTitle},
+      {"aboutBasis", kAboutBasis},
+      {"aboutWebsite", kAboutWebsite},
+      {"aboutTerms", kAboutTerms},
+      {"aboutMaker", kAboutMaker},
+      {"okCaption", kOkCaption},
+      {"materialRole", kMaterialRole},
+      {"installationRole", kInstallationRole},
+      {"insulationRole", kInsulationRole},
+      {"ambientRole", kAmbientRole},
+      {"conductorsRole", kConductorsRole},
+      {"exitRole", kExitRole},
+      {"aboutRole", kAboutRole},
+      {"sizeListName", kSizeListName},
+      {"ampacityListName", kAmpacityListName},
+      {"displayName", kDisplayName},
+      {"appName", kAppName},
+      {"appShortName", kAppShortName},
+  };
+  val texts = val::object();
+  for (const Entry& entry : kEntries) texts.set(entry.name, std::string(entry.text));
+  texts.set("website", std::string(AMPACITY_WEBSITE));
+  return texts;
+}
+
+}  // namespace
+}  // namespace ampacity
+
+EMSCRIPTEN_BINDINGS(ampacity) {
+  using ampacity::Command;
+  using ampacity::Session;
+  emscripten::enum_<Command>("Command")
+      .value("Material", Command::Material)
+      .value("Installation", Command::Installation)
+      .value("Insulation", Command::Insulation)
+      .value("Ambient", Command::Ambient)
+      .value("Conductors", Command::Conductors);
+  emscripten::class_<Session>("Session")
+      .constructor<const std::string&>()
+      .function("click", &Session::click)
+      .function("chooseSize", &Session::chooseSize)
+      .function("chooseAmpacity", &Session::chooseAmpacity)
+      .function("view", &Session::view)
+      .function("link", &Session::link);
+  emscripten::function("openLink", &ampacity::OpenLinkSession);
+  emscripten::function("languageFor", &ampacity::Language);
+  emscripten::function("spokenName", &ampacity::SpokenNameOf);
+  emscripten::function("formatNumber", &ampacity::FormatNumberWith);
+  emscripten::function("windowTexts", &ampacity::WindowTexts);
+}
