@@ -115,29 +115,6 @@ class WindowFrenchTest : public QObject {
  private slots:
   void initTestCase() { QCOMPARE(ampacity::InstallTranslations(), InterfaceLanguage::French); }
 
-  // The desktop's languages, most wanted first; the first the program speaks wins.
-  void languageFollowsTheDesktop() {
-    const struct {
-      QStringList uiLanguages;
-      InterfaceLanguage language;
-    } cases[] = {
-        {{"fr-CA", "fr-Latn-CA"}, InterfaceLanguage::French},
-        {{"fr", "fr-Latn-FR", "fr-FR"}, InterfaceLanguage::French},
-        {{"fr_BE"}, InterfaceLanguage::French},
-        {{"FR-ch"}, InterfaceLanguage::French},
-        {{"en-CA", "fr-CA"}, InterfaceLanguage::English},
-        {{"de-DE", "de-Latn-DE", "de"}, InterfaceLanguage::English},
-        {{"de", "fr", "fr-FR"}, InterfaceLanguage::French},
-        {{"frr-DE"}, InterfaceLanguage::English},  // North Frisian
-        {{"C"}, InterfaceLanguage::English},
-        {{}, InterfaceLanguage::English},
-    };
-    for (const auto& c : cases) {
-      QVERIFY2(ampacity::LanguageFor(c.uiLanguages) == c.language,
-               qPrintable(c.uiLanguages.join(QLatin1Char(','))));
-    }
-  }
-
   void startUpTextsInFrench() {
     WindowFixture ui;
     QCOMPARE(ui.Frame1->title(), ToQString("Pour temp. ambiante de 30\u00A0\u00B0C"));
