@@ -28,29 +28,39 @@ std::vector<std::string> FromStrings(const val& array) {
   return emscripten::vecFromJSArray<std::string>(array);
 }
 
+// One instantiation for every key, whatever its length.
+template <typename Value>
+void Set(val& object, const char* key, const Value& value) {
+  object.set(key, value);
+}
+
+void Set(val& object, const char* key, std::string_view text) {
+  object.set(key, std::string(text));
+}
+
 val ViewObject(const LookupView& view) {
   val object = val::object();
-  object.set("windowCaption", std::string(view.WindowCaption));
-  object.set("frame1Caption", std::string(view.Frame1Caption));
-  object.set("frame2Caption", std::string(view.Frame2Caption));
-  object.set("materCaption", std::string(view.MaterCaption));
-  object.set("condCaption", std::string(view.CondCaption));
-  object.set("tempCaption", std::string(view.TempCaption));
-  object.set("ambCaption", std::string(view.AmbCaption));
-  object.set("noOfWCaption", std::string(view.NoOfWCaption));
-  object.set("exitCaption", std::string(view.ExitCaption));
-  object.set("aboutCaption", std::string(view.AboutCaption));
-  object.set("sizeLabels", Strings(view.SizeLabels));
-  object.set("ampacityLabels", Strings(view.AmpacityLabels));
-  object.set("sizeRow", view.SizeRow);
-  object.set("ampacityRow", view.AmpacityRow);
-  object.set("displayText", view.DisplayText);
-  object.set("displayShown", view.DisplayShown);
+  Set(object, "windowCaption", view.WindowCaption);
+  Set(object, "frame1Caption", view.Frame1Caption);
+  Set(object, "frame2Caption", view.Frame2Caption);
+  Set(object, "materCaption", view.MaterCaption);
+  Set(object, "condCaption", view.CondCaption);
+  Set(object, "tempCaption", view.TempCaption);
+  Set(object, "ambCaption", view.AmbCaption);
+  Set(object, "noOfWCaption", view.NoOfWCaption);
+  Set(object, "exitCaption", view.ExitCaption);
+  Set(object, "aboutCaption", view.AboutCaption);
+  Set(object, "sizeLabels", Strings(view.SizeLabels));
+  Set(object, "ampacityLabels", Strings(view.AmpacityLabels));
+  Set(object, "sizeRow", view.SizeRow);
+  Set(object, "ampacityRow", view.AmpacityRow);
+  Set(object, "displayText", view.DisplayText);
+  Set(object, "displayShown", view.DisplayShown);
   val colour = val::object();
-  colour.set("red", view.TextColour.Red);
-  colour.set("green", view.TextColour.Green);
-  colour.set("blue", view.TextColour.Blue);
-  object.set("textColour", colour);
+  Set(colour, "red", view.TextColour.Red);
+  Set(colour, "green", view.TextColour.Green);
+  Set(colour, "blue", view.TextColour.Blue);
+  Set(object, "textColour", colour);
   return object;
 }
 
@@ -122,8 +132,8 @@ val WindowTexts() {
       {"appShortName", kAppShortName},
   };
   val texts = val::object();
-  for (const Entry& entry : kEntries) texts.set(entry.name, std::string(entry.text));
-  texts.set("website", std::string(AMPACITY_WEBSITE));
+  for (const Entry& entry : kEntries) Set(texts, entry.name, entry.text);
+  Set(texts, "website", std::string_view(AMPACITY_WEBSITE));
   return texts;
 }
 
