@@ -20,8 +20,9 @@ bool InList(int row, std::size_t count) {
   return row >= 0 && static_cast<std::size_t>(row) < count;
 }
 
-// The ampacity list of the state's column, with no entry selected.
-void ListColumn(LookupSession& session) {
+// The window's three procedures. TiCom1: the ampacity list of the state's column, with no
+// entry selected, and the window caption naming its table.
+void TiCom1(LookupSession& session) {
   const CalcState& state = session.State;
   const auto column = LookupColumn(state.MaterCode, state.CondCode, state.TempCode);
   // Only a corrupted code gets here; there is nothing sound to show.
@@ -32,18 +33,26 @@ void ListColumn(LookupSession& session) {
   ++session.AmpacityList;
 }
 
-// After every button that changes a factor: no caption names a table that is not applied,
-// and the display is not left up with both factors at 1.
-void ShowCorrectionStatus(LookupSession& session) {
+// TiCom3: Frame2 names the correction tables applied, or keeps its caption.
+void TiCom3(LookupSession& session) {
   const CalcState& state = session.State;
-  session.DisplayShown = ShowsCorrectedAmpacity(state.AmbFactor, state.NoOfWFactor);
   if (const auto caption =
           AppliedTablesCaption(state.CondCode, state.AmbFactor, state.NoOfWFactor)) {
     session.Frame2Caption = *caption;
   }
 }
 
-void MakeDisplayText(LookupSession& session) {
+// After every button that changes a factor, the installation and insulation buttons too (they
+// reset one): no caption names a table that is not applied, and the display is not left up
+// with both factors at 1.
+void ShowCorrectionStatus(LookupSession& session) {
+  const CalcState& state = session.State;
+  session.DisplayShown = ShowsCorrectedAmpacity(state.AmbFactor, state.NoOfWFactor);
+  TiCom3(session);
+}
+
+// TiCom2: the selected ampacity corrected by both factors, as the display writes it.
+void TiCom2(LookupSession& session) {
   CalcState& state = session.State;
   const LookupSession::DisplayInputs inputs{session.AmpacityRow, session.AmpacityList,
                                             state.AmbFactor, state.NoOfWFactor};
@@ -94,7 +103,7 @@ LookupSession StartSession(char decimalSeparator) {
   session.Frame2Caption = kStartUpCorrectionCaption;
   session.DisplayShown = false;
   session.DisplayText = std::string(kStartUpDisplayText);
-  ListColumn(session);
+  TiCom1(session);
   return session;
 }
 
@@ -105,18 +114,18 @@ LookupSession Click(LookupSession session, Command command) {
       state = ToggleMaterial(std::move(state));
       // The same size where it exists: 14 AWG, which aluminum lacks, becomes 12 AWG.
       session.SizeRow = state.WSIndex;
-      ListColumn(session);
+      TiCom1(session);
       break;
     case Command::Installation:
       state = ToggleInstallation(std::move(state));
       session.NoOfWCaption = ConductorSteps(state.CondCode).front().Caption;
-      ListColumn(session);
+      TiCom1(session);
       ShowCorrectionStatus(session);
       break;
     case Command::Insulation:
       state = CycleInsulation(std::move(state));
       session.AmbCaption = AmbientSteps(state.TempCode).front().Caption;
-      ListColumn(session);
+      TiCom1(session);
       ShowCorrectionStatus(session);
       break;
     case Command::Ambient: {
@@ -151,7 +160,7 @@ LookupSession Tick(LookupSession session, LeadingList lead, int leadRow) {
     session.AmpacityRow = row;
     if (row >= 0) session.SizeRow = row;
   }
-  MakeDisplayText(session);
+  TiCom2(session);
   return session;
 }
 
@@ -181,6 +190,10 @@ LookupView View(const LookupSession& session) {
       session.DisplayShown,
       MetalColour(state.MaterCode),
   };
+}
+
+SelectionView Selection(const LookupSession& session) {
+  return {session.SizeRow, session.AmpacityRow, session.DisplayText};
 }
 
 std::string LinkQuery(const LookupSession& session) {

@@ -81,6 +81,13 @@ struct LookupView {
   RgbColour TextColour;
 };
 
+// What a tick can change: the rows of both lists and the display's text.
+struct SelectionView {
+  int SizeRow;
+  int AmpacityRow;
+  std::string DisplayText;
+};
+
 // The window as it loads: 14 AWG selected, Table 2 listed, no ampacity selected until the
 // first tick, and the display hidden with its start-up text.
 LookupSession StartSession(char decimalSeparator);
@@ -98,6 +105,8 @@ LookupSession Tick(LookupSession session, LeadingList lead, int leadRow);
 LookupSession LeadWithAmpacities(LookupSession session);
 
 LookupView View(const LookupSession& session);
+// The part of the view a tick changes, for a face that draws twenty ticks a second.
+SelectionView Selection(const LookupSession& session);
 
 // The lookup in force as a link's query: "?material=0&installation=0&insulation=2&ambient=0&
 // conductors=0&size=0" (the state's codes, the steps of both buttons, the size's row).

@@ -166,8 +166,23 @@ void AmpacityWindow::draw() {
   drawSizeList(view, drawn);
   TiCom1(view, drawn);
   TiCom3(view, drawn);
-  TiCom2(view, drawn);
+  if (!drawn) {
+    // Before the first tick the field holds the load's text, hidden, left as the load set it.
+    displayText_ = ToQString(view.DisplayText);
+    CorectAmpacity->setText(displayText_);
+    CorectAmpacity->setCursorPosition(0);
+  } else {
+    TiCom2(view.DisplayText);
+  }
   drawn_ = std::move(view);
+}
+
+void AmpacityWindow::drawSelection(const SelectionView& selection) {
+  ShowRow(*ComWS, selection.SizeRow);
+  ShowRow(*ComAM, selection.AmpacityRow);
+  TiCom2(selection.DisplayText);
+  drawn_->SizeRow = selection.SizeRow;
+  drawn_->AmpacityRow = selection.AmpacityRow;
 }
 
 void AmpacityWindow::drawButtons(const LookupView& view, const LookupView* drawn) {
@@ -202,14 +217,11 @@ void AmpacityWindow::TiCom1(const LookupView& view, const LookupView* drawn) {
   ShowRow(*ComAM, view.AmpacityRow);
 }
 
-void AmpacityWindow::TiCom2(const LookupView& view, const LookupView* drawn) {
-  if (!drawn) {
-    displayText_ = ToQString(view.DisplayText);
-    CorectAmpacity->setText(displayText_);
-    CorectAmpacity->setCursorPosition(0);
-    return;
+void AmpacityWindow::TiCom2(const std::string& text) {
+  if (text != drawn_->DisplayText) {
+    displayText_ = ToQString(text);
+    drawn_->DisplayText = text;
   }
-  if (view.DisplayText != drawn->DisplayText) displayText_ = ToQString(view.DisplayText);
   CorectAmpacity->showText(displayText_);
 }
 
@@ -260,7 +272,7 @@ void AmpacityWindow::Timer2_Timer() {
 
 void AmpacityWindow::tick(LeadingList lead, int leadRow) {
   session_ = Tick(std::move(session_), lead, leadRow);
-  draw();
+  drawSelection(Selection(session_));
 }
 
 void AmpacityWindow::MaterCmnd_Click() {

@@ -90,10 +90,12 @@ class AmpacityWindow : public QWidget {
   void draw();
   void drawButtons(const LookupView& view, const LookupView* drawn);
   void drawSizeList(const LookupView& view, const LookupView* drawn);
+  // After a tick: the rows of both lists and the display's text.
+  void drawSelection(const SelectionView& selection);
   // The ampacity list and the window caption of the table in force.
   void TiCom1(const LookupView& view, const LookupView* drawn);
   // The display's text.
-  void TiCom2(const LookupView& view, const LookupView* drawn);
+  void TiCom2(const std::string& text);
   // Frame2 naming the applied tables, and the display shown while a factor is below 1.
   void TiCom3(const LookupView& view, const LookupView* drawn);
   void stopTimers();
