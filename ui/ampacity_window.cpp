@@ -295,10 +295,15 @@ void AmpacityWindow::NoOfWCmd_Click() {
   forwardClick(Command::Conductors, false);
 }
 
-// The choice made since the last tick is taken first; the session's click ends with the size
-// list's tick, and the focus hands that list the lead.
+// The choice made since the last tick reaches the session first, undrawn: the click's own
+// tick of the size list then shows it with the click's change, and nothing in between.
 void AmpacityWindow::forwardClick(Command command, bool stopsPoll) {
-  stopsPoll ? finishPendingCopyAndStopTimers() : finishPendingCopy();
+  if (Timer1->isActive()) {
+    session_ = Tick(std::move(session_), LeadingList::Sizes, ComWS->currentIndex());
+  } else if (Timer2->isActive()) {
+    session_ = Tick(std::move(session_), LeadingList::Ampacities, ComAM->currentIndex());
+  }
+  if (stopsPoll) stopTimers();
   session_ = Click(std::move(session_), command);
   draw();
   focusSizeList();
@@ -327,11 +332,6 @@ void AmpacityWindow::finishPendingCopy() {
   } else if (Timer2->isActive()) {
     Timer2_Timer();
   }
-}
-
-void AmpacityWindow::finishPendingCopyAndStopTimers() {
-  finishPendingCopy();
-  stopTimers();
 }
 
 // Asleep, nothing can change the lists: they agree from now until the leader runs again.

@@ -101,7 +101,6 @@ class AmpacityWindow : public QWidget {
   void stopTimers();
   // Runs the running timer's tick now, so the lists agree before the lead changes.
   void finishPendingCopy();
-  void finishPendingCopyAndStopTimers();
   // The poll's sleep while no input can reach the window, and its waking.
   void suspendPoll();
   void resumePoll();
