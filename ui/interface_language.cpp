@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "ui/desktop_languages.h"
+
 // Resources of a static library must be registered by hand, outside any namespace.
 static void RegisterTranslationResource() {
   Q_INIT_RESOURCE(translations);
@@ -42,7 +44,7 @@ InterfaceLanguage LanguageFor(const QStringList& uiLanguages) {
 }
 
 InterfaceLanguage InstallTranslations() {
-  const QStringList wanted = QLocale::system().uiLanguages();
+  const QStringList wanted = DesktopLanguages();
   if (LanguageFor(wanted) != InterfaceLanguage::French) return InterfaceLanguage::English;
 
   RegisterTranslationResource();
