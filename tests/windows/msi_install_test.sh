@@ -7,15 +7,16 @@
 # one again, which is refused and changes nothing, uninstalls, and checks that nothing is left.
 #
 #   msi_install_test.sh MSI NEWER_MSI STAGED_TREE NEWER_TREE VERSION NEWER_VERSION \
-#                       DROPPED_FILE HELP_LINK
+#                       DROPPED_FILE HELP_LINK ANOTHER_BUILD_MSI
 #
-# DROPPED_FILE is the file the newer tree does not have; HELP_LINK the entry's help link.
+# DROPPED_FILE is the file the newer tree does not have; HELP_LINK the entry's help link;
+# ANOTHER_BUILD_MSI the same version's MSI made again, at another time.
 #
 # With AMPACITY_SCREENSHOTS set to a directory, saves the screen of each window there.
 set -uo pipefail
-msi=${1:?usage: msi_install_test.sh MSI NEWER_MSI STAGED_TREE NEWER_TREE VERSION NEWER_VERSION DROPPED_FILE HELP_LINK}
+msi=${1:?usage: msi_install_test.sh MSI NEWER_MSI STAGED_TREE NEWER_TREE VERSION NEWER_VERSION DROPPED_FILE HELP_LINK ANOTHER_BUILD_MSI}
 newer_msi=${2:?} tree=${3:?} newer_tree=${4:?} version=${5:?} newer_version=${6:?}
-dropped=${7:?} help_link=${8:?}
+dropped=${7:?} help_link=${8:?} another_build=${9:?}
 source "$(dirname "$0")/x_desktop.sh"
 
 failures=0
@@ -118,6 +119,15 @@ if [ -z "$icon" ] || [ ! -s "$(winepath -u "$icon" 2>/dev/null)" ]; then
   fail "Add/Remove Programs has no icon (ProductIcon '$icon')"
 fi
 echo "installed: $(wc -l <<<"$actual") files, shortcut, Add/Remove Programs entry"
+
+# --- another build of the same version, a package of its own, is the same product: Windows
+# refuses it as installed already, wine repairs with it; either way one entry stays.
+[ "$(msiinfo suminfo "$another_build" | grep 'Revision')" != "$(msiinfo suminfo "$msi" | grep 'Revision')" ] ||
+  fail "another build has the same package code"
+msiexec /i "$another_build" >/dev/null 2>&1
+[ "$(arp_keys)" = "$(product_code "$msi")" ] ||
+  fail "another build of $version made entries $(arp_keys | tr '\n' ' ')"
+echo "another build of $version: still one entry"
 
 see_window installed-english "$installed" "C:\\Program Files\\$PRODUCT\\kovrel-ampacity.exe" \
   "CEC Ampacity Table 2" LANGUAGE= LC_ALL= LC_MESSAGES= LANG=en_CA.UTF-8
