@@ -2,6 +2,12 @@
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# Every time stamp a build records is the last commit's, so that two builds of it are the
+# same bytes.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+  SOURCE_DATE_EPOCH=$(git -C "$ROOT" log -1 --format=%ct 2>/dev/null) || SOURCE_DATE_EPOCH=0
+fi
+export SOURCE_DATE_EPOCH
 
 # Building and running the program: rsvg-convert renders the window icon's sizes at build time;
 # lrelease (with the CMake files of Qt's tools) compiles the French texts.

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/desktop_languages.h"
+
 // Resources of a static library must be registered by hand, outside any namespace.
 static void RegisterTranslationResource() {
   Q_INIT_RESOURCE(translations);
@@ -41,7 +43,7 @@ InterfaceLanguage LanguageFor(const QStringList& uiLanguages) {
 }
 
 InterfaceLanguage InstallTranslations() {
-  const QStringList wanted = QLocale::system().uiLanguages();
+  const QStringList wanted = DesktopLanguages();
   if (LanguageFor(wanted) != InterfaceLanguage::French) return InterfaceLanguage::English;
 
   RegisterTranslationResource();

@@ -27,9 +27,23 @@ add_custom_command(
   VERBATIM)
 add_custom_target(ampacity_ico DEPENDS ${AMPACITY_ICO})
 
-set(_rc ${CMAKE_CURRENT_BINARY_DIR}/kovrel-ampacity.rc)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/kovrel-ampacity.rc.in ${_rc} @ONLY)
-target_sources(kovrel-ampacity PRIVATE ${_rc})
-set_source_files_properties(${_rc} PROPERTIES OBJECT_DEPENDS ${AMPACITY_ICO})
-add_dependencies(kovrel-ampacity ampacity_ico)
-set_target_properties(kovrel-ampacity PROPERTIES WIN32_EXECUTABLE ON AMPACITY_ICO ${AMPACITY_ICO})
+set_property(TARGET ampacity_ico PROPERTY ICO_FILE ${AMPACITY_ICO})
+
+# ampacity_windows_resources(TARGET VERSION): gives a program the icon and the version
+# information of VERSION (major.minor.patch).
+function(ampacity_windows_resources target version)
+  string(REPLACE "." ";" _parts ${version})
+  list(GET _parts 0 AMPACITY_VERSION_MAJOR)
+  list(GET _parts 1 AMPACITY_VERSION_MINOR)
+  list(GET _parts 2 AMPACITY_VERSION_PATCH)
+  set(AMPACITY_VERSION ${version})
+  get_target_property(AMPACITY_ICO ampacity_ico ICO_FILE)
+  set(_rc ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
+  configure_file(${PROJECT_SOURCE_DIR}/app/windows/kovrel-ampacity.rc.in ${_rc} @ONLY)
+  target_sources(${target} PRIVATE ${_rc})
+  set_source_files_properties(${_rc} PROPERTIES OBJECT_DEPENDS ${AMPACITY_ICO})
+  add_dependencies(${target} ampacity_ico)
+  set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON AMPACITY_ICO ${AMPACITY_ICO})
+endfunction()
+
+ampacity_windows_resources(kovrel-ampacity ${PROJECT_VERSION})
