@@ -1,26 +1,131 @@
-// Every file of the site, cached under a name made from their content: a new version has a
-// new name, installs beside the old one and removes it once it is in charge.
+// One version of the site, whole: every file it needs, checked against the hash the build
+// recorded, before the version is put in charge and again each time a file is handed out. A
+// new version waits until the page asks for it (its notice) or no page of the old one is open,
+// so that one load never mixes the files of two versions.
 const CACHE = '@CACHE@';
+// File name to SHA-256 (hex) of its bytes.
 const FILES = @FILES@;
+// Shown in place of the page when the page itself is neither on the device nor on the network.
+const FAILURE = @FAILURE@;
 
-self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
-});
+const scope = new URL(self.registration.scope);
+
+function Key(name) {
+  return new URL(name, scope).href;
+}
+
+// The file of this version that a request asks for: the folder and any query (a link's
+// lookup) mean the page.
+function FileOf(request) {
+  const url = new URL(request.url);
+  if (request.method !== 'GET' || url.origin !== scope.origin || !url.pathname.startsWith(scope.pathname)) return null;
+  const name = url.pathname.slice(scope.pathname.length) || 'index.html';
+  return Object.hasOwn(FILES, name) ? name : null;
+}
+
+async function Hex(bytes) {
+  const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', bytes));
+  return Array.from(digest, (byte) => byte.toString(16).padStart(2, '0')).join('');
+}
+
+// The response rebuilt from checked bytes, with only the headers that hold for the bytes.
+async function Checked(response, name) {
+  if (!response || !response.ok) return null;
+  const bytes = await response.arrayBuffer();
+  if ((await Hex(bytes)) !== FILES[name]) return null;
+  const headers = new Headers();
+  for (const header of ['Content-Type', 'Content-Security-Policy', 'X-Content-Type-Options']) {
+    const value = response.headers.get(header);
+    if (value !== null) headers.set(header, value);
+  }
+  return new Response(bytes, { status: 200, headers });
+}
+
+// From the network, first as the HTTP cache allows, then past it: a short answer the HTTP cache
+// kept must not come back on the next try.
+async function Downloaded(name, modes) {
+  for (const cache of modes) {
+    try {
+      const checked = await Checked(await fetch(Key(name), { cache, redirect: 'error' }), name);
+      if (checked) return checked;
+    } catch {
+      // Offline, or cut: the next try, if any, goes past the HTTP cache.
+    }
+  }
+  return null;
+}
+
+// A file that another version cached with the same bytes needs no download.
+async function FromOtherVersions(name) {
+  for (const other of await caches.keys()) {
+    if (other === CACHE || !other.startsWith('ampacity-')) continue;
+    const checked = await Checked(await (await caches.open(other)).match(Key(name)), name);
+    if (checked) return checked;
+  }
+  return null;
+}
+
+async function Install() {
+  const cache = await caches.open(CACHE);
+  try {
+    await Promise.all(Object.keys(FILES).map(async (name) => {
+      if (await Checked(await cache.match(Key(name)), name)) return;
+      const checked = (await FromOtherVersions(name)) ?? (await Downloaded(name, ['no-cache', 'reload', 'reload']));
+      if (!checked) throw new Error(`${name} does not match this version`);
+      await cache.put(Key(name), checked);
+    }));
+  } catch (error) {
+    // Not installed: the version in charge stays, and the next update check starts afresh.
+    await caches.delete(CACHE);
+    throw error;
+  }
+}
+
+self.addEventListener('install', (event) => event.waitUntil(Install()));
 
 self.addEventListener('activate', (event) => {
-  event.waitUntil(
-    caches.keys()
-      .then((names) => Promise.all(names.filter((name) => name !== CACHE).map((name) => caches.delete(name))))
-      .then(() => self.clients.claim()),
-  );
+  event.waitUntil((async () => {
+    const names = await caches.keys();
+    await Promise.all(names.filter((name) => name !== CACHE).map((name) => caches.delete(name)));
+    // On the first visit the page was loaded from the network by this same version.
+    await self.clients.claim();
+  })());
 });
 
-// A link's query names a lookup, not another file.
+// The page's notice: its one page reloads as soon as this version is in charge.
+self.addEventListener('message', (event) => {
+  if (event.data === 'activate') self.skipWaiting();
+});
+
+function FailurePage() {
+  const french = (self.navigator.languages ?? []).find((language) => /^(fr|en)\b/i.test(language))?.startsWith('fr');
+  const texts = french ? FAILURE.fr : FAILURE.en;
+  const html = `<!doctype html><html lang="${texts.lang}"><meta charset="utf-8">` +
+    '<meta name="viewport" content="width=device-width, initial-scale=1">' +
+    `<title>${texts.title}</title><p role="alert">${texts.message}</p><p><a href="./">${texts.reload}</a></p></html>`;
+  return new Response(html, {
+    status: 503,
+    headers: { 'Content-Type': 'text/html; charset=utf-8', 'Content-Security-Policy': "default-src 'none'" },
+  });
+}
+
+// A file that is missing or does not match is fetched again and put back; the network is asked
+// only for this version's bytes, never for another version's.
+async function Answer(request, name) {
+  const cache = await caches.open(CACHE);
+  const cached = await Checked(await cache.match(Key(name)), name);
+  if (cached) return cached;
+  const downloaded = await Downloaded(name, ['reload']);
+  if (downloaded) {
+    await cache.put(Key(name), downloaded.clone());
+    return downloaded;
+  }
+  // The server has moved on to a newer version: that one is installed instead.
+  self.registration.update().catch(() => {});
+  return request.mode === 'navigate' ? FailurePage() : Response.error();
+}
+
 self.addEventListener('fetch', (event) => {
-  if (event.request.method !== 'GET') return;
-  event.respondWith(
-    caches.open(CACHE)
-      .then((cache) => cache.match(event.request, { ignoreSearch: true }))
-      .then((cached) => cached ?? fetch(event.request)),
-  );
+  const name = FileOf(event.request);
+  if (name) event.respondWith(Answer(event.request, name));
 });

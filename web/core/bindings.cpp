@@ -154,10 +154,17 @@ val WindowTexts() {
       {"displayName", kDisplayName},
       {"appName", kAppName},
       {"appShortName", kAppShortName},
+      {"updateNotice", kUpdateNotice},
+      {"updateDismissCaption", kUpdateDismissCaption},
+      {"updateDismissName", kUpdateDismissName},
+      {"startFailure", kStartFailure},
+      {"startFailureReload", kStartFailureReload},
+      {"aboutVersion", kAboutVersion},
   };
   val texts = val::object();
   for (const Entry& entry : kEntries) texts.set(entry.name, std::string(entry.text));
   texts.set("website", std::string(AMPACITY_WEBSITE));
+  texts.set("version", std::string(AMPACITY_VERSION));
   return texts;
 }
 

@@ -4,6 +4,9 @@ import createCore, { type AmpacityCore, type Lookup, type WindowTexts } from './
 import { LanguageFor, Translator, type Translations } from './language.js';
 import { LinkQuery, ParseLink, type LinkState } from './link.js';
 import { SpokenName } from './spoken.js';
+import { ShowStartFailure } from './start_failure.js';
+import { AnnounceUpdates, RegisterWorker } from './updates.js';
+import { ShowVersion } from './about_version.js';
 
 function Element<T extends HTMLElement>(id: string): T {
   const element = document.getElementById(id);
@@ -227,15 +230,21 @@ function Reachable(core: AmpacityCore, link: LinkState | null): LinkState | null
 
 async function Start(): Promise<void> {
   const language = LanguageFor(navigator.languages);
-  const translations: Promise<Translations> =
-    language === 'fr' ? fetch('fr.json').then((response) => response.json()) : Promise.resolve({});
-  const [core, french] = await Promise.all([createCore(), translations]);
-  document.documentElement.lang = language === 'fr' ? 'fr-CA' : 'en';
-  const page = new AmpacityPage(core, core.windowTexts(), Translator(french));
-  // Shown first: a hidden list cannot take the focus the load gives it.
-  document.body.classList.add('ready');
-  page.Form_Load(Reachable(core, ParseLink(location.search)));
-  if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+  const worker = RegisterWorker();
+  try {
+    const translations: Promise<Translations> =
+      language === 'fr' ? fetch('fr.json').then((response) => response.json()) : Promise.resolve({});
+    const [core, french] = await Promise.all([createCore(), translations]);
+    document.documentElement.lang = language === 'fr' ? 'fr-CA' : 'en';
+    const page = new AmpacityPage(core, core.windowTexts(), Translator(french));
+    // Shown first: a hidden list cannot take the focus the load gives it.
+    document.body.classList.add('ready');
+    page.Form_Load(Reachable(core, ParseLink(location.search)));
+    ShowVersion(core.windowTexts(), Translator(french));
+    AnnounceUpdates(worker, core.windowTexts(), Translator(french));
+  } catch {
+    ShowStartFailure(language, worker);
+  }
 }
 
 void Start();
