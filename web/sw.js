@@ -97,32 +97,67 @@ self.addEventListener('message', (event) => {
   if (event.data === 'activate') self.skipWaiting();
 });
 
-function FailurePage() {
-  const french = (self.navigator.languages ?? []).find((language) => /^(fr|en)\b/i.test(language))?.startsWith('fr');
-  const texts = french ? FAILURE.fr : FAILURE.en;
-  const html = `<!doctype html><html lang="${texts.lang}"><meta charset="utf-8">` +
-    '<meta name="viewport" content="width=device-width, initial-scale=1">' +
-    `<title>${texts.title}</title><p role="alert">${texts.message}</p><p><a href="./">${texts.reload}</a></p></html>`;
+function Page(lang, title, body, head = '') {
+  const html = `<!doctype html><html lang="${lang}"><meta charset="utf-8">` +
+    `<meta name="viewport" content="width=device-width, initial-scale=1">${head}<title>${title}</title>${body}</html>`;
   return new Response(html, {
     status: 503,
     headers: { 'Content-Type': 'text/html; charset=utf-8', 'Content-Security-Policy': "default-src 'none'" },
   });
 }
 
+function FailurePage() {
+  const french = (self.navigator.languages ?? []).find((language) => /^(fr|en)\b/i.test(language))?.startsWith('fr');
+  const texts = french ? FAILURE.fr : FAILURE.en;
+  return Page(texts.lang, texts.title, `<p role="alert">${texts.message}</p><p><a href="">${texts.reload}</a></p>`);
+}
+
+// The newer version the server has moved on to, once it is installed; null offline or when
+// there is none.
+async function Newer() {
+  try {
+    await self.registration.update();
+  } catch {
+    return null;
+  }
+  const worker = self.registration.installing ?? self.registration.waiting;
+  if (!worker) return null;
+  const installed = new Promise((resolve) => {
+    const settled = () => worker.state !== 'installing' && resolve();
+    worker.addEventListener('statechange', settled);
+    settled();
+  });
+  await Promise.race([installed, new Promise((resolve) => setTimeout(resolve, 30000))]);
+  return worker.state === 'installed' ? worker : null;
+}
+
 // A file that is missing or does not match is fetched again and put back; the network is asked
 // only for this version's bytes, never for another version's.
-async function Answer(request, name) {
-  const cache = await caches.open(CACHE);
+async function Healed(cache, name) {
   const cached = await Checked(await cache.match(Key(name)), name);
   if (cached) return cached;
   const downloaded = await Downloaded(name, ['reload']);
-  if (downloaded) {
-    await cache.put(Key(name), downloaded.clone());
-    return downloaded;
+  if (downloaded) await cache.put(Key(name), downloaded.clone());
+  return downloaded;
+}
+
+async function Answer(request, name) {
+  const cache = await caches.open(CACHE);
+  if (request.mode !== 'navigate') {
+    const healed = await Healed(cache, name);
+    if (healed) return healed;
+    self.registration.update().catch(() => {});
+    return Response.error();
   }
-  // The server has moved on to a newer version: that one is installed instead.
-  self.registration.update().catch(() => {});
-  return request.mode === 'navigate' ? FailurePage() : Response.error();
+  // A page starts only with every file of its version at hand, so that it never starts blank.
+  const whole = await Promise.all(Object.keys(FILES).map((file) => Healed(cache, file)));
+  if (whole.every(Boolean)) return whole[Object.keys(FILES).indexOf(name)];
+  // The server has moved on: the newer version takes over once this answer is done, and the
+  // page asks again, of that version.
+  const newer = await Newer();
+  if (!newer) return FailurePage();
+  newer.postMessage('activate');
+  return Page('en', '', '', '<meta http-equiv="refresh" content="0">');
 }
 
 self.addEventListener('fetch', (event) => {
