@@ -113,26 +113,32 @@ describe('a new version whose first answers are cut short', () => {
     }
   });
 
-  test('cut at every try: not installed, the old version stays whole; the next try installs it', async () => {
+  test('cut at every try: not installed, the old version stays whole; once mended, it installs', async () => {
     const server = await SiteServer(sites.A);
     const page = await browser.newPage();
     try {
       await Working(page, server.url, 'A');
       await Installed(page, sites.Afiles);
+      const asked = () => server.asked.filter((name) => name === 'main.js').length;
+      const before = asked();
       await server.serve(sites.B);
-      server.fault('main.js', 'truncate', 3);
+      server.fault('main.js', 'truncate', Infinity);
       await Working(page, server.url, 'A');
-      // The install's three tries, then the new version is dropped.
+      // One install's three tries, then the new version is dropped.
+      for (const deadline = Date.now() + 20000; asked() < before + 3;) {
+        assert.ok(Date.now() < deadline, 'the new version was not tried three times');
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
       await page.waitForFunction(async () => {
         const registration = await navigator.serviceWorker.getRegistration();
         return registration && !registration.installing && (await caches.keys()).length === 1;
       }, { timeout: 20000 });
-      assert.equal(server.asked.filter((name) => name === 'main.js').length >= 3, true);
       assert.equal(await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).waiting), null);
       assert.equal(await page.$('#UpdateReload'), null);
       await server.stop();
       await Working(page, server.url, 'A');
       await server.start();
+      server.mend();
       await Working(page, server.url, 'A');
       await page.waitForSelector('#UpdateReload', { timeout: 20000 });
       await Promise.all([page.waitForNavigation(), page.click('#UpdateReload')]);

@@ -1,7 +1,7 @@
 // Two versions served one after the other on one origin: every load is one version whole, the
 // new one is announced, and pressing the notice ends on it.
 import assert from 'node:assert/strict';
-import { mkdtemp, readFile, rm } from 'node:fs/promises';
+import { copyFile, cp, mkdtemp, readFile, rm } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
@@ -201,6 +201,37 @@ describe('the version', () => {
       }
     } finally {
       await server.stop();
+    }
+  });
+});
+
+describe('the way out of a broken release', () => {
+  test('served as sw.js, it clears every cache and unregisters; the page works from the network, and a later release installs again', async () => {
+    const retired = path.join(work, 'retired');
+    await cp(sites.A, retired, { recursive: true });
+    await copyFile(path.join(repoRoot, 'web/sw-unregister.js'), path.join(retired, 'sw.js'));
+    const server = await SiteServer(sites.A);
+    const page = await OnA(server);
+    try {
+      await server.serve(retired);
+      // The open page is reloaded by the retiring worker itself.
+      await page.reload({ waitUntil: 'load' });
+      await page.waitForFunction(async () => !(await navigator.serviceWorker.getRegistration()) && (await caches.keys()).length === 0, { timeout: 20000, polling: 200 });
+      assert.deepEqual(await Outcome(page), { ready: true, failure: '' });
+      await page.reload({ waitUntil: 'load' });
+      assert.deepEqual(await Outcome(page), { ready: true, failure: '' });
+      assert.equal(await page.evaluate(() => navigator.serviceWorker.controller), null);
+
+      await server.serve(sites.B);
+      await page.reload({ waitUntil: 'load' });
+      await Installed(page, sites.Bfiles);
+      await server.stop();
+      await page.reload({ waitUntil: 'load' });
+      assert.deepEqual(await Outcome(page), { ready: true, failure: '' });
+      assert.equal(OneVersion(await LoadedVersions(page), scripts), 'B');
+    } finally {
+      await page.close();
+      await server.stop().catch(() => {});
     }
   });
 });

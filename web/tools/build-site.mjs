@@ -52,6 +52,7 @@ async function Build() {
     await copyFile(path.join(wasmDir, file), path.join(out, file));
   }
   await copyFile(path.join(web, 'style.css'), path.join(out, 'style.css'));
+  await copyFile(path.join(web, 'sw-unregister.js'), path.join(out, 'sw-unregister.js'));
 
   const core = await loadCore();
   const texts = core.windowTexts();

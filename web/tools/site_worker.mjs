@@ -24,7 +24,8 @@ export function EscapedHtml(text) {
 // Writes sw.js into the site folder from the template; returns the cache name, which changes
 // with any byte of any file.
 export async function WriteWorker(site, template, failureTexts) {
-  const names = (await readdir(site)).filter((name) => name !== 'sw.js').sort();
+  // The way out of a broken release is no part of any version.
+  const names = (await readdir(site)).filter((name) => name !== 'sw.js' && name !== 'sw-unregister.js').sort();
   const files = {};
   const version = createHash('sha256');
   for (const name of names) {

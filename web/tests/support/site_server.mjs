@@ -46,6 +46,9 @@ export async function SiteServer(root) {
     fault(name, kind, times = 1) {
       faults.push({ name, kind, times });
     },
+    mend() {
+      faults.length = 0;
+    },
     async serve(root) {
       handler = SiteHandler(root);
       site = root;

@@ -6,11 +6,14 @@ import { StartFailureTexts, WriteWorker } from '../../tools/site_worker.mjs';
 import { siteDir } from './browser.mjs';
 import { loadCore, repoRoot } from './core.mjs';
 
+// The page's own scripts, not the workers.
+const PageScript = (name) => /\.m?js$/.test(name) && !/^sw(-|\.)/.test(name);
+
 export async function MakeVersion(dir, tag) {
   await cp(siteDir, dir, { recursive: true });
   for (const name of await readdir(dir)) {
     const file = path.join(dir, name);
-    if (/\.m?js$/.test(name) && name !== 'sw.js') {
+    if (PageScript(name)) {
       await writeFile(file, `${await readFile(file, 'utf8')}\n;(self.ampacityVersions ??= []).push(${JSON.stringify(`${name} ${tag}`)});\n`);
     } else if (name === 'style.css') {
       await writeFile(file, `${await readFile(file, 'utf8')}\n:root { --ampacity-version: "${tag}"; }\n`);
@@ -42,7 +45,7 @@ export function OneVersion({ page, style, scripts }, scriptCount) {
 }
 
 export async function ScriptCount(dir) {
-  return (await readdir(dir)).filter((name) => /\.m?js$/.test(name) && name !== 'sw.js').length;
+  return (await readdir(dir)).filter(PageScript).length;
 }
 
 // The file names and hashes a built site's worker checks.
