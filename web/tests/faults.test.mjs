@@ -2,7 +2,7 @@
 // cut short, the server gone at each step. Every case ends with a working page online, and
 // offline once it has been online; offline without its files the page says so, in words.
 import assert from 'node:assert/strict';
-import { mkdtemp, rm } from 'node:fs/promises';
+import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
@@ -15,6 +15,7 @@ let browser;
 let close;
 let work;
 let failureText;
+let failureFrench;
 let scripts;
 const sites = {};
 before(async () => {
@@ -25,7 +26,10 @@ before(async () => {
     sites[`${tag}files`] = await WorkerFiles(sites[tag]);
   }
   scripts = await ScriptCount(sites.A);
-  failureText = (await loadCore()).windowTexts().startFailure;
+  const texts = (await loadCore()).windowTexts();
+  failureText = texts.startFailure;
+  const french = JSON.parse(await readFile(path.join(sites.A, 'fr.json'), 'utf8'));
+  failureFrench = [french[texts.startFailure], french[texts.startFailureReload]];
   ({ browser, close } = await LaunchBrowser());
 });
 after(async () => {
@@ -194,4 +198,35 @@ describe('the server gone at each step', () => {
       await server.stop().catch(() => {});
     }
   });
+});
+
+describe('a core that does not load, with no worker yet', () => {
+  for (const [language, expected] of [['en-CA', () => [failureText, 'Reload']], ['fr-CA', () => failureFrench]]) {
+    test(`${language}: the page says why, and its Reload starts it once the server is mended`, async () => {
+      const server = await SiteServer(sites.A);
+      const page = await browser.newPage();
+      await page.evaluateOnNewDocument((list) => Object.defineProperty(navigator, 'languages', { get: () => list }), [language]);
+      try {
+        // The first visit: the core cut short for the page and for the worker's install alike.
+        server.fault('ampacity_core.wasm', 'truncate', Infinity);
+        assert.deepEqual(await Visit(page, server.url), { ready: false, failure: expected()[0] });
+        const shown = await page.evaluate(() => ({
+          lang: document.getElementById('StartFailure').lang,
+          role: document.getElementById('StartFailure').getAttribute('role'),
+          reload: document.getElementById('StartFailureReload').textContent,
+          lookup: getComputedStyle(document.querySelector('main')).display,
+        }));
+        assert.deepEqual(shown, { lang: language === 'fr-CA' ? 'fr-CA' : 'en', role: 'alert', reload: expected()[1], lookup: 'none' });
+        server.mend();
+        await Promise.all([page.waitForNavigation(), page.click('#StartFailureReload')]);
+        await Working(page, server.url, 'A');
+        await Installed(page, sites.Afiles);
+        await server.stop();
+        await Working(page, server.url, 'A');
+      } finally {
+        await page.close();
+        await server.stop().catch(() => {});
+      }
+    });
+  }
 });
