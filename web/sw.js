@@ -3,7 +3,7 @@
 // new version waits until the page asks for it (its notice) or no page of the old one is open,
 // so that one load never mixes the files of two versions.
 const CACHE = '@CACHE@';
-// File name to SHA-256 (hex) of its bytes.
+// File name to SHA-256 (base64) of its bytes.
 const FILES = @FILES@;
 // Shown in place of the page when the page itself is neither on the device nor on the network.
 const FAILURE = @FAILURE@;
@@ -23,16 +23,15 @@ function FileOf(request) {
   return Object.hasOwn(FILES, name) ? name : null;
 }
 
-async function Hex(bytes) {
-  const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', bytes));
-  return Array.from(digest, (byte) => byte.toString(16).padStart(2, '0')).join('');
+async function Hash(bytes) {
+  return btoa(String.fromCharCode(...new Uint8Array(await crypto.subtle.digest('SHA-256', bytes))));
 }
 
 // The response rebuilt from checked bytes, with only the headers that hold for the bytes.
 async function Checked(response, name) {
   if (!response || !response.ok) return null;
   const bytes = await response.arrayBuffer();
-  if ((await Hex(bytes)) !== FILES[name]) return null;
+  if ((await Hash(bytes)) !== FILES[name]) return null;
   const headers = new Headers();
   for (const header of ['Content-Type', 'Content-Security-Policy', 'X-Content-Type-Options']) {
     const value = response.headers.get(header);

@@ -6,7 +6,7 @@ import { execFileSync } from 'node:child_process';
 import { copyFile, mkdir, readFile, readdir, rm, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { loadCore, repoRoot } from '../tests/support/core.mjs';
-import { EscapedHtml, StartFailureTexts, WriteWorker } from './site_worker.mjs';
+import { EscapedHtml, StartFailureTexts, WithoutComments, WriteWorker } from './site_worker.mjs';
 
 const web = path.join(repoRoot, 'web');
 const out = path.resolve(process.argv[2] ?? path.join(repoRoot, 'build/site'));
@@ -52,7 +52,7 @@ async function Build() {
     await copyFile(path.join(wasmDir, file), path.join(out, file));
   }
   await copyFile(path.join(web, 'style.css'), path.join(out, 'style.css'));
-  await copyFile(path.join(web, 'sw-unregister.js'), path.join(out, 'sw-unregister.js'));
+  await writeFile(path.join(out, 'sw-unregister.js'), WithoutComments(await readFile(path.join(web, 'sw-unregister.js'), 'utf8')));
 
   const core = await loadCore();
   const texts = core.windowTexts();

@@ -21,6 +21,11 @@ export function EscapedHtml(text) {
   return text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
 }
 
+// A worker as it is served: its comments are for its readers here, not for every visit.
+export function WithoutComments(script) {
+  return script.replace(/^\s*\/\/.*\n/gm, '');
+}
+
 // Writes sw.js into the site folder from the template; returns the cache name, which changes
 // with any byte of any file.
 export async function WriteWorker(site, template, failureTexts) {
@@ -30,15 +35,15 @@ export async function WriteWorker(site, template, failureTexts) {
   const version = createHash('sha256');
   for (const name of names) {
     const bytes = await readFile(path.join(site, name));
-    files[name] = createHash('sha256').update(bytes).digest('hex');
+    files[name] = createHash('sha256').update(bytes).digest('base64');
     version.update(name).update('\0').update(files[name]);
   }
   const escaped = Object.fromEntries(Object.entries(failureTexts).map(([language, texts]) =>
     [language, Object.fromEntries(Object.entries(texts).map(([key, text]) => [key, EscapedHtml(text)]))]));
   const cache = `ampacity-${version.digest('hex').slice(0, 16)}`;
-  const worker = template
+  const worker = WithoutComments(template)
     .replace('@CACHE@', () => cache)
-    .replace('@FILES@', () => JSON.stringify(files, null, 1))
+    .replace('@FILES@', () => JSON.stringify(files))
     .replace('@FAILURE@', () => JSON.stringify(escaped));
   await writeFile(path.join(site, 'sw.js'), worker);
   return cache;

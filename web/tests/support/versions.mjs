@@ -81,14 +81,13 @@ export function Installed(page, files) {
   return page.waitForFunction(async (files) => {
     const controller = navigator.serviceWorker.controller;
     if (!controller) return false;
-    const hex = async (response) => [...new Uint8Array(await crypto.subtle.digest('SHA-256', await response.arrayBuffer()))]
-      .map((byte) => byte.toString(16).padStart(2, '0')).join('');
+    const hash = async (response) => btoa(String.fromCharCode(...new Uint8Array(await crypto.subtle.digest('SHA-256', await response.arrayBuffer()))));
     for (const name of await caches.keys()) {
       const cache = await caches.open(name);
       let whole = true;
-      for (const [file, hash] of Object.entries(files)) {
+      for (const [file, expected] of Object.entries(files)) {
         const response = await cache.match(new URL(file, controller.scriptURL).href);
-        if (!response || (await hex(response)) !== hash) whole = false;
+        if (!response || (await hash(response)) !== expected) whole = false;
       }
       if (whole) return true;
     }
