@@ -108,7 +108,7 @@ function Page(lang, title, body, head = '') {
 function FailurePage() {
   const french = (self.navigator.languages ?? []).find((language) => /^(fr|en)\b/i.test(language))?.startsWith('fr');
   const texts = french ? FAILURE.fr : FAILURE.en;
-  return Page(texts.lang, texts.title, `<p role="alert">${texts.message}</p><p><a href="">${texts.reload}</a></p>`);
+  return Page(texts.lang, texts.title, `<main><h1>${texts.title}</h1><p role="alert">${texts.message}</p><p><a href="">${texts.reload}</a></p></main>`);
 }
 
 // The newer version the server has moved on to, once it is installed; null offline or when

@@ -6,6 +6,7 @@ import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
+import { AxePuppeteer } from '@axe-core/puppeteer';
 import { LaunchBrowser } from './support/browser.mjs';
 import { loadCore } from './support/core.mjs';
 import { SiteServer } from './support/site_server.mjs';
@@ -79,6 +80,10 @@ describe('a cached file cut short or deleted', () => {
           await Damage(page, file, kind);
           await server.stop();
           assert.deepEqual(await Visit(page, server.url), { ready: false, failure: failureText });
+          if (file === 'index.html') {
+            const axe = await new AxePuppeteer(page).analyze();
+            assert.deepEqual(axe.violations.map((v) => v.id), []);
+          }
           await server.start();
           await Working(page, server.url, 'A');
           await server.stop();
@@ -212,11 +217,13 @@ describe('a core that does not load, with no worker yet', () => {
         assert.deepEqual(await Visit(page, server.url), { ready: false, failure: expected()[0] });
         const shown = await page.evaluate(() => ({
           lang: document.getElementById('StartFailure').lang,
-          role: document.getElementById('StartFailure').getAttribute('role'),
+          role: document.getElementById('StartFailureText').getAttribute('role'),
           reload: document.getElementById('StartFailureReload').textContent,
-          lookup: getComputedStyle(document.querySelector('main')).display,
+          lookup: getComputedStyle(document.getElementById('Ampacity')).display,
         }));
         assert.deepEqual(shown, { lang: language === 'fr-CA' ? 'fr-CA' : 'en', role: 'alert', reload: expected()[1], lookup: 'none' });
+        const axe = await new AxePuppeteer(page).analyze();
+        assert.deepEqual(axe.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`), []);
         server.mend();
         await Promise.all([page.waitForNavigation(), page.click('#StartFailureReload')]);
         await Working(page, server.url, 'A');

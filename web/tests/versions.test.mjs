@@ -5,6 +5,7 @@ import { copyFile, cp, mkdtemp, readFile, rm } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
+import { AxePuppeteer } from '@axe-core/puppeteer';
 import { LaunchBrowser } from './support/browser.mjs';
 import { loadCore, repoRoot } from './support/core.mjs';
 import { SiteServer } from './support/site_server.mjs';
@@ -155,7 +156,7 @@ describe('the notice', () => {
       const shown = await page.evaluate(() => {
         const box = (e) => e.getBoundingClientRect();
         const notice = box(document.getElementById('UpdateNotice'));
-        const controls = [...document.querySelectorAll('main button, main select, main output, main h1, main legend')].filter((e) => e.offsetParent);
+        const controls = [...document.querySelectorAll('#Ampacity .window :is(button, select, output, legend), #Caption')].filter((e) => e.offsetParent);
         return {
           reload: document.getElementById('UpdateReload').textContent,
           dismiss: [document.getElementById('UpdateDismiss').textContent, document.getElementById('UpdateDismiss').getAttribute('aria-label')],
@@ -175,6 +176,8 @@ describe('the notice', () => {
         focused: 'ComWS',
       });
       assert.equal(french[texts.updateNotice], 'Une nouvelle version est pr\u00EAte \u2014 Recharger');
+      const axe = await new AxePuppeteer(page).analyze();
+      assert.deepEqual(axe.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`), []);
       await page.click('#UpdateDismiss');
       assert.deepEqual(await page.evaluate(() => [document.getElementById('UpdateNotice').childElementCount, document.activeElement.id]), [0, 'ComWS']);
       // Dismissed, the old version stays for this page.

@@ -66,7 +66,7 @@ export async function Outcome(page) {
   const deadline = Date.now() + 20000;
   for (;;) {
     const outcome = await page.evaluate(() => {
-      const failure = document.querySelector('#StartFailureText:not(:empty), p[role="alert"]');
+      const failure = document.querySelector('main:not([hidden]) p[role="alert"]');
       const ready = document.body?.classList.contains('ready') ?? false;
       return ready || failure ? { ready, failure: failure?.textContent ?? '' } : null;
     }).catch(() => null);
