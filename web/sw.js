@@ -82,10 +82,34 @@ async function Install() {
 
 self.addEventListener('install', (event) => event.waitUntil(Install()));
 
+// The pages open when this version took over, which may still be loading, and the version
+// they started with: they keep getting its files until they are gone.
+let earlier = null;
+
+function Others(names) {
+  return names.filter((name) => name !== CACHE && name.startsWith('ampacity-'));
+}
+
+async function Prune() {
+  if (earlier) {
+    const open = new Set((await self.clients.matchAll({ includeUncontrolled: true })).map((client) => client.id));
+    for (const id of earlier.pages) if (!open.has(id)) earlier.pages.delete(id);
+    if (earlier.pages.size > 0) return;
+    const gone = earlier.cache;
+    earlier = null;
+    await caches.delete(gone);
+  } else if (!self.registration.installing && !self.registration.waiting) {
+    // Left by an earlier run of this worker: no newer version is being installed beside it.
+    await Promise.all(Others(await caches.keys()).map((name) => caches.delete(name)));
+  }
+}
+
 self.addEventListener('activate', (event) => {
   event.waitUntil((async () => {
-    const names = await caches.keys();
-    await Promise.all(names.filter((name) => name !== CACHE).map((name) => caches.delete(name)));
+    const older = Others(await caches.keys());
+    const open = await self.clients.matchAll({ includeUncontrolled: true });
+    if (older.length === 1 && open.length > 0) earlier = { cache: older[0], pages: new Set(open.map((client) => client.id)) };
+    await Promise.all(older.filter((name) => name !== earlier?.cache).map((name) => caches.delete(name)));
     // On the first visit the page was loaded from the network by this same version.
     await self.clients.claim();
   })());
@@ -159,7 +183,19 @@ async function Answer(request, name) {
   return Page('en', '', '', '<meta http-equiv="refresh" content="0">');
 }
 
+async function FromEarlier(name) {
+  const cached = await (await caches.open(earlier.cache)).match(Key(name));
+  return cached ?? Response.error();
+}
+
 self.addEventListener('fetch', (event) => {
   const name = FileOf(event.request);
-  if (name) event.respondWith(Answer(event.request, name));
+  if (!name) return;
+  // A navigation starts a new page, whichever page asked for it: it gets this version.
+  if (event.request.mode !== 'navigate' && earlier?.pages.has(event.clientId)) {
+    event.respondWith(FromEarlier(name));
+    return;
+  }
+  event.respondWith(Answer(event.request, name));
+  event.waitUntil(Prune());
 });

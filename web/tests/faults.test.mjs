@@ -165,12 +165,14 @@ describe('the server gone at each step', () => {
     const server = await SiteServer(sites.A);
     const page = await browser.newPage();
     try {
-      server.fault('icon-512.png', 'hang');
+      // Never answered, to the worker or to the browser's own look at the manifest's icons.
+      server.fault('icon-512.png', 'hang', Infinity);
       await Working(page, server.url, 'A');
       await page.waitForFunction(() => navigator.serviceWorker.getRegistration().then((r) => r?.installing), { timeout: 20000 });
       await server.stop();
       await page.waitForFunction(async () => !(await navigator.serviceWorker.getRegistration())?.installing, { timeout: 20000 });
       assert.deepEqual(await page.evaluate(() => caches.keys()), []);
+      server.mend();
       await server.start();
       await Working(page, server.url, 'A');
       await Installed(page, sites.Afiles);

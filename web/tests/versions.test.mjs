@@ -79,7 +79,8 @@ describe('reloads over a deploy', () => {
       await PressNotice(page);
       assert.equal(OneVersion(await LoadedVersions(page), scripts), 'B');
       assert.equal(await page.$('#UpdateReload'), null);
-      assert.deepEqual(await page.evaluate(() => caches.keys()), [sites.Bcache]);
+      // The old version's files go once no page that began with it is open.
+      await page.waitForFunction((name) => caches.keys().then((names) => names.length === 1 && names[0] === name), { timeout: 20000 }, sites.Bcache);
       // Nothing else waits: the next loads are the new version too, the last one offline.
       await page.reload({ waitUntil: 'load' });
       assert.deepEqual(await Outcome(page), { ready: true, failure: '' });
@@ -117,6 +118,36 @@ describe('reloads over a deploy', () => {
     } finally {
       await first.close();
       await second.close();
+      await server.stop().catch(() => {});
+    }
+  });
+
+  test('a page begun on the old version keeps getting its files after another puts the new one in charge', async () => {
+    const server = await SiteServer(sites.A);
+    const first = await OnA(server);
+    const second = await browser.newPage();
+    const TagOf = (page, file) => page.evaluate((file) => fetch(file).then((r) => r.text()).then((text) => /"([AB])"|\b([AB])"\);\s*$/.exec(text)?.slice(1).find(Boolean)), file);
+    try {
+      assert.deepEqual(await Visit(second, server.url), { ready: true, failure: '' });
+      await server.serve(sites.B);
+      await first.reload({ waitUntil: 'load' });
+      await first.waitForSelector('#UpdateReload', { timeout: 20000 });
+      await PressNotice(first);
+      assert.equal(OneVersion(await LoadedVersions(first), scripts), 'B');
+      // As a page still loading would ask: the version it began with, even offline.
+      await server.stop();
+      assert.deepEqual([await TagOf(second, 'style.css'), await TagOf(second, 'main.js')], ['A', 'A']);
+      assert.deepEqual([await TagOf(first, 'style.css'), await TagOf(first, 'main.js')], ['B', 'B']);
+      // Told, it may reload onto the new version.
+      await second.bringToFront();
+      await second.waitForSelector('#UpdateReload', { timeout: 20000 });
+      await second.close();
+      await first.bringToFront();
+      await first.evaluate(() => fetch('style.css'));
+      await first.waitForFunction((name) => caches.keys().then((names) => names.length === 1 && names[0] === name), { timeout: 20000 }, sites.Bcache);
+    } finally {
+      await first.close();
+      if (!second.isClosed()) await second.close();
       await server.stop().catch(() => {});
     }
   });
