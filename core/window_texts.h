@@ -49,4 +49,16 @@ inline constexpr std::string_view kDisplayName = "Corrected ampacity";
 inline constexpr std::string_view kAppName = "Kovrel Ampacity";
 inline constexpr std::string_view kAppShortName = "Ampacity";
 
+// The web page's own notices. The start-up failure is shown where the core itself could not be
+// loaded, so the site's build writes it into the page in both languages.
+inline constexpr std::string_view kUpdateNotice = "A new version is ready \u2014 Reload";
+inline constexpr std::string_view kUpdateDismissCaption = "\u00D7";
+inline constexpr std::string_view kUpdateDismissName = "Dismiss";
+inline constexpr std::string_view kStartFailure =
+    "Kovrel Ampacity cannot start: its files could not be loaded, from this device or from the "
+    "network. Open it once while online; after that it also works offline.";
+inline constexpr std::string_view kStartFailureReload = "Reload";
+// %1 is the version of the release, the same as the desktop program's.
+inline constexpr std::string_view kAboutVersion = "Version %1";
+
 }  // namespace ampacity

@@ -288,5 +288,35 @@
         <extracomment>Short name of the installed web app, under its icon</extracomment>
         <translation>Ampacité</translation>
     </message>
+    <message>
+        <source>A new version is ready — Reload</source>
+        <extracomment>The web page's notice of a new version, on its button</extracomment>
+        <translation>Une nouvelle version est prête — Recharger</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <extracomment>The button that closes the notice of a new version</extracomment>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <extracomment>What a screen reader calls the button that closes the notice of a new version</extracomment>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Kovrel Ampacity cannot start: its files could not be loaded, from this device or from the network. Open it once while online; after that it also works offline.</source>
+        <extracomment>The web page, when it cannot start</extracomment>
+        <translation>Kovrel Ampacity ne peut pas démarrer&#xa0;: ses fichiers n&apos;ont pu être chargés ni depuis cet appareil ni depuis le réseau. Ouvrez-le une fois en ligne; il fonctionnera ensuite hors ligne aussi.</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <extracomment>The web page's button that tries to start it again</extracomment>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>Beside the About message; %1 is the version number</extracomment>
+        <translation>Version %1</translation>
+    </message>
 </context>
 </TS>

@@ -130,10 +130,17 @@ val WindowTexts() {
       {"displayName", kDisplayName},
       {"appName", kAppName},
       {"appShortName", kAppShortName},
+      {"updateNotice", kUpdateNotice},
+      {"updateDismissCaption", kUpdateDismissCaption},
+      {"updateDismissName", kUpdateDismissName},
+      {"startFailure", kStartFailure},
+      {"startFailureReload", kStartFailureReload},
+      {"aboutVersion", kAboutVersion},
   };
   val texts = val::object();
   for (const Entry& entry : kEntries) Set(texts, entry.name, entry.text);
   Set(texts, "website", std::string_view(AMPACITY_WEBSITE));
+  Set(texts, "version", std::string_view(AMPACITY_VERSION));
   return texts;
 }
 

@@ -64,6 +64,13 @@ export interface WindowTexts {
   appName: string;
   appShortName: string;
   website: string;
+  updateNotice: string;
+  updateDismissCaption: string;
+  updateDismissName: string;
+  startFailure: string;
+  startFailureReload: string;
+  aboutVersion: string;
+  version: string;
 }
 
 export interface AmpacityCore {

@@ -2,6 +2,9 @@
 // and the page draws the session's view; the lists follow each other on change instead of by
 // a poll.
 import createCore, { type AmpacityCore, type Command, type Session, type View, type WindowTexts } from './ampacity_core.mjs';
+import { ShowVersion } from './about_version.js';
+import { ShowStartFailure } from './start_failure.js';
+import { AnnounceUpdates, RegisterWorker } from './updates.js';
 
 // English texts are the keys; fr.json is made from the desktop's translation file.
 type Translations = Readonly<Record<string, string>>;
@@ -150,18 +153,25 @@ async function Catalogue(code: string): Promise<Translations> {
 }
 
 async function Start(): Promise<void> {
-  const core = await createCore();
-  const language = core.languageFor(navigator.languages);
-  const catalogue = await Catalogue(language.code);
-  const tr = (english: string) => catalogue[english] ?? english;
-  document.documentElement.lang = language.tag;
-  // A link that names no lookup opens the start state.
-  const session = core.openLink(location.search, tr('.')) ?? new core.Session(tr('.'));
-  const page = new AmpacityPage(core, session, core.windowTexts(), tr);
-  // Shown first: a hidden list cannot take the focus the load gives it.
-  document.body.classList.add('ready');
-  page.Form_Load();
-  if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+  const worker = RegisterWorker();
+  try {
+    const core = await createCore();
+    const language = core.languageFor(navigator.languages);
+    const catalogue = await Catalogue(language.code);
+    const tr = (english: string) => catalogue[english] ?? english;
+    document.documentElement.lang = language.tag;
+    // A link that names no lookup opens the start state.
+    const session = core.openLink(location.search, tr('.')) ?? new core.Session(tr('.'));
+    const texts = core.windowTexts();
+    const page = new AmpacityPage(core, session, texts, tr);
+    // Shown first: a hidden list cannot take the focus the load gives it.
+    document.body.classList.add('ready');
+    page.Form_Load();
+    ShowVersion(texts, tr);
+    AnnounceUpdates(worker, texts, tr);
+  } catch {
+    ShowStartFailure(worker);
+  }
 }
 
 void Start();

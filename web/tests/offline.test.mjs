@@ -1,5 +1,5 @@
 // After the first visit the page works with the server gone, and a new version's cache
-// replaces the old one.
+// replaces the old one once the page's notice is pressed.
 import assert from 'node:assert/strict';
 import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import os from 'node:os';
@@ -46,6 +46,9 @@ test('offline with the server stopped, and a new version replacing the cache', a
     await writeFile(path.join(site, 'sw.js'), worker.replace(cacheName, next));
     ({ server } = await Serve(site, Number(port)));
     await page.goto(url, { waitUntil: 'load' });
+    // It waits beside the old one until the page's notice puts it in charge.
+    await page.waitForSelector('#UpdateReload', { timeout: 20000 });
+    await page.click('#UpdateReload');
     await page.waitForFunction(async (name) => {
       const names = await caches.keys();
       return names.length === 1 && names[0] === name;

@@ -1,12 +1,12 @@
 // Builds the static site into one folder: the page's scripts (type-checked), the wasm core, the
 // French texts made from the desktop's translation file, the icons made from the desktop's
-// icon, the manifest and the service worker with the cache named from the content's hash.
+// icon, the manifest and the service worker with every file's hash.
 //   node web/tools/build-site.mjs [OUT_DIR]   (the wasm core from build/web, or AMPACITY_WASM_DIR)
-import { createHash } from 'node:crypto';
 import { execFileSync } from 'node:child_process';
 import { copyFile, mkdir, readFile, readdir, rm, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { loadCore, repoRoot } from '../tests/support/core.mjs';
+import { EscapedHtml, StartFailureTexts, WithoutComments, WriteWorker } from './site_worker.mjs';
 
 const web = path.join(repoRoot, 'web');
 const out = path.resolve(process.argv[2] ?? path.join(repoRoot, 'build/site'));
@@ -52,13 +52,22 @@ async function Build() {
     await copyFile(path.join(wasmDir, file), path.join(out, file));
   }
   await copyFile(path.join(web, 'style.css'), path.join(out, 'style.css'));
+  await writeFile(path.join(out, 'sw-unregister.js'), WithoutComments(await readFile(path.join(web, 'sw-unregister.js'), 'utf8')));
 
   const core = await loadCore();
   const texts = core.windowTexts();
-  const html = (await readFile(path.join(web, 'index.html'), 'utf8')).replaceAll('@APP_NAME@', texts.appName);
-  await writeFile(path.join(out, 'index.html'), html);
   const french = FrenchTexts(await readFile(path.join(repoRoot, 'ui/translations/kovrel-ampacity_fr.ts'), 'utf8'));
   await writeFile(path.join(out, 'fr.json'), JSON.stringify(french));
+  const failure = StartFailureTexts(texts, french);
+  const html = (await readFile(path.join(web, 'index.html'), 'utf8'))
+    .replace(/@([A-Z_]+)@/g, (_, name) => EscapedHtml({
+      APP_NAME: texts.appName,
+      START_FAILURE_EN: failure.en.message,
+      START_FAILURE_FR: failure.fr.message,
+      START_FAILURE_RELOAD_EN: failure.en.reload,
+      START_FAILURE_RELOAD_FR: failure.fr.reload,
+    }[name] ?? `@${name}@`));
+  await writeFile(path.join(out, 'index.html'), html);
 
   const svgPath = path.join(repoRoot, 'ui/icons/kovrel-ampacity.svg');
   const maskableSvg = path.join(out, 'icon-maskable.svg');
@@ -89,14 +98,7 @@ async function Build() {
   };
   await writeFile(path.join(out, 'manifest.webmanifest'), JSON.stringify(manifest, null, 2) + '\n');
 
-  const files = (await readdir(out)).sort();
-  const hash = createHash('sha256');
-  for (const file of files) hash.update(file).update(await readFile(path.join(out, file)));
-  const precached = ['./', ...files.filter((file) => file !== 'index.html')];
-  const worker = (await readFile(path.join(web, 'sw.js'), 'utf8'))
-    .replace('@CACHE@', `ampacity-${hash.digest('hex').slice(0, 16)}`)
-    .replace('@FILES@', JSON.stringify(precached));
-  await writeFile(path.join(out, 'sw.js'), worker);
+  await WriteWorker(out, await readFile(path.join(web, 'sw.js'), 'utf8'), failure);
   console.log(`site: ${out}`);
 }
 

@@ -1,10 +1,16 @@
-// Serves the site folder on 127.0.0.1, with the Content-Security-Policy as a header too.
+// Serves the site folder on 127.0.0.1 as a static host would: GET and HEAD only, each file read
+// and gzipped once (again only when it changes on disk), with an ETag, and the
+// Content-Security-Policy as a header too.
 //   node web/tools/serve.mjs [SITE_DIR] [PORT]
+import { createHash } from 'node:crypto';
 import { createServer } from 'node:http';
-import { readFile } from 'node:fs/promises';
-import { gzipSync } from 'node:zlib';
+import { readFile, readdir, stat } from 'node:fs/promises';
+import { promisify } from 'node:util';
+import { gzip } from 'node:zlib';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+
+const Gzipped = promisify(gzip);
 
 const kTypes = {
   '.html': 'text/html; charset=utf-8',
@@ -22,43 +28,111 @@ export const kContentSecurityPolicy =
   "connect-src 'self'; manifest-src 'self'; worker-src 'self'; base-uri 'none'; form-action 'self'; " +
   "frame-ancestors 'none'";
 
-// Resolves with the server and its address once it listens; port 0 takes a free one.
-export function Serve(root, port = 0) {
+const kMethods = 'GET, HEAD';
+
+// Whether the client takes gzip: named, and not with q=0.
+function TakesGzip(acceptEncoding = '') {
+  return acceptEncoding.split(',').some((entry) => {
+    const [coding, ...parameters] = entry.trim().toLowerCase().split(';').map((part) => part.trim());
+    const q = parameters.find((parameter) => parameter.startsWith('q='));
+    return (coding === 'gzip' || coding === '*') && (!q || Number(q.slice(2)) > 0);
+  });
+}
+
+function Matches(ifNoneMatch, etag) {
+  return ifNoneMatch !== undefined &&
+    ifNoneMatch.split(',').some((tag) => tag.trim() === '*' || tag.trim().replace(/^W\//, '') === etag);
+}
+
+// A file's bytes, as they are and gzipped, made once for each version of the file on disk.
+class Representations {
+  #files = new Map();
+
+  get(file) {
+    return stat(file).then((info) => {
+      if (!info.isFile()) return null;
+      const known = this.#files.get(file);
+      if (known && known.mtimeMs === info.mtimeMs && known.size === info.size) return known.made;
+      const made = Representations.#Made(file);
+      this.#files.set(file, { mtimeMs: info.mtimeMs, size: info.size, made });
+      made.catch(() => this.#files.delete(file));
+      return made;
+    });
+  }
+
+  static async #Made(file) {
+    const identity = await readFile(file);
+    const tag = createHash('sha256').update(identity).digest('base64url').slice(0, 22);
+    // As a static host would: the PNGs as they are, being compressed already.
+    const gzipped = path.extname(file) === '.png' ? null : await Gzipped(identity, { level: 9 });
+    return {
+      type: kTypes[path.extname(file)] ?? 'application/octet-stream',
+      identity: { body: identity, etag: `"${tag}"` },
+      gzip: gzipped && { body: gzipped, etag: `"${tag}-gzip"` },
+    };
+  }
+}
+
+export function SiteHandler(root) {
   const site = path.resolve(root);
-  const server = createServer(async (request, response) => {
+  const representations = new Representations();
+  const handler = async (request, response) => {
+    if (request.method !== 'GET' && request.method !== 'HEAD') {
+      response.writeHead(405, { Allow: kMethods, 'Content-Length': 0 }).end();
+      return;
+    }
     let pathname;
     try {
       pathname = decodeURIComponent(new URL(request.url ?? '/', 'http://127.0.0.1').pathname);
     } catch {
-      response.writeHead(400).end();
+      response.writeHead(400, { 'Content-Length': 0 }).end();
       return;
     }
     const file = path.join(site, pathname.endsWith('/') ? `${pathname}index.html` : pathname);
     // Nothing outside the site folder, whatever the request says.
     if (!file.startsWith(site + path.sep)) {
-      response.writeHead(403).end();
+      response.writeHead(403, { 'Content-Length': 0 }).end();
       return;
     }
+    let made;
     try {
-      let body = await readFile(file);
-      const headers = {
-        'Content-Type': kTypes[path.extname(file)] ?? 'application/octet-stream',
-        'Content-Security-Policy': kContentSecurityPolicy,
-        'X-Content-Type-Options': 'nosniff',
-        'Cache-Control': 'no-cache',
-        Vary: 'Accept-Encoding',
-      };
-      // As a static host would: gzipped where the browser takes it, the PNGs as they are.
-      if (/\bgzip\b/.test(request.headers['accept-encoding'] ?? '') && path.extname(file) !== '.png') {
-        body = gzipSync(body, { level: 9 });
-        headers['Content-Encoding'] = 'gzip';
-      }
-      response.writeHead(200, headers);
-      response.end(body);
+      made = await representations.get(file);
     } catch {
-      response.writeHead(404).end();
+      made = null;
     }
-  });
+    if (!made) {
+      response.writeHead(404, { 'Content-Length': 0 }).end();
+      return;
+    }
+    const chosen = made.gzip && TakesGzip(request.headers['accept-encoding']) ? made.gzip : made.identity;
+    const headers = {
+      'Content-Type': made.type,
+      'Content-Security-Policy': kContentSecurityPolicy,
+      'X-Content-Type-Options': 'nosniff',
+      'Cache-Control': 'no-cache',
+      ETag: chosen.etag,
+    };
+    if (made.gzip) headers.Vary = 'Accept-Encoding';
+    if (chosen === made.gzip) headers['Content-Encoding'] = 'gzip';
+    if (Matches(request.headers['if-none-match'], chosen.etag)) {
+      response.writeHead(304, headers).end();
+      return;
+    }
+    headers['Content-Length'] = chosen.body.length;
+    response.writeHead(200, headers);
+    response.end(request.method === 'HEAD' ? undefined : chosen.body);
+  };
+  // Every file of the folder made before the first request.
+  handler.ready = readdir(site).then((names) =>
+    Promise.all(names.map((name) => representations.get(path.join(site, name)).catch(() => null))), () => []);
+  return handler;
+}
+
+// Resolves with the server and its address once it listens; port 0 takes a free one.
+export async function Serve(root, port = 0) {
+  const handler = SiteHandler(root);
+  await handler.ready;
+  const server = createServer(handler);
   return new Promise((resolve, reject) => {
     server.once('error', reject);
     server.listen(port, '127.0.0.1', () => {

@@ -1,0 +1,66 @@
+// A site on one origin that the tests can turn off and on, switch to another version, and make
+// answer badly: a 200 with half the file, or no answer at all until it is stopped.
+import { readFile } from 'node:fs/promises';
+import { createServer } from 'node:http';
+import path from 'node:path';
+import { SiteHandler } from '../../tools/serve.mjs';
+
+export async function SiteServer(root) {
+  let handler = SiteHandler(root);
+  let site = root;
+  await handler.ready;
+  const faults = [];
+  const asked = [];
+  const hanging = new Set();
+  const server = createServer(async (request, response) => {
+    const name = new URL(request.url, 'http://127.0.0.1').pathname.slice(1);
+    asked.push(name);
+    const fault = faults.find((f) => f.name === name && f.times > 0);
+    if (fault) {
+      fault.times -= 1;
+      if (fault.kind === 'hang') {
+        hanging.add(response);
+        return;
+      }
+      const bytes = await readFile(path.join(site, name));
+      const half = bytes.subarray(0, Math.floor(bytes.length / 2));
+      response.writeHead(200, { 'Content-Type': 'application/octet-stream', 'Content-Length': half.length, 'Cache-Control': 'no-cache' });
+      response.end(half);
+      return;
+    }
+    handler(request, response);
+  });
+  let port = 0;
+  const start = () => new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(port, '127.0.0.1', () => {
+      port = server.address().port;
+      resolve();
+    });
+  });
+  await start();
+  return {
+    url: `http://127.0.0.1:${port}/`,
+    asked,
+    // The next `times` answers for the file are a 200 with half of it, or never come.
+    fault(name, kind, times = 1) {
+      faults.push({ name, kind, times });
+    },
+    mend() {
+      faults.length = 0;
+    },
+    async serve(root) {
+      handler = SiteHandler(root);
+      site = root;
+      await handler.ready;
+    },
+    // As a host that goes away: every connection cut, nothing listening.
+    async stop() {
+      for (const response of hanging) response.destroy();
+      hanging.clear();
+      server.closeAllConnections();
+      await new Promise((resolve) => server.close(resolve));
+    },
+    start,
+  };
+}
