@@ -55,8 +55,9 @@ product_icon() {
 
 msiexec() {
   local status
-  wine msiexec "$@" /qn >"$WORK/msiexec.log" 2>&1
+  timeout 300 wine msiexec "$@" /qn >"$WORK/msiexec.log" 2>&1
   status=$?
+  [ "$status" -eq 124 ] && echo "msiexec $1 did not end within 300 s"
   # Until the installer's own processes are done with the files; nothing else runs now.
   timeout 120 wineserver -w
   [ "$status" -eq 0 ] || { cat "$WORK/msiexec.log"; return "$status"; }
