@@ -72,11 +72,12 @@ failures_in() {
     /^ *not ok [0-9]+ - / {name = $0; sub(/^ *not ok [0-9]+ - /, "", name); sub(/ # .*$/, "", name)
                            tap[++ntap] = name " (" where ":" FNR ")"}
     /^gave up/ || /^Gave up/ || /did not end within/ {gave[++ngave] = $0 " (" where ":" FNR ")"}
+    function add(item) {if (++n <= 8) out = out (n > 1 ? ", " : "") item}
     END {
-      out = ""
-      for (name in failed) out = out (out == "" ? "" : ", ") name " (" where ":" (name in at ? at[name] : "?") ")"
-      for (i = 1; i <= ntap; i++) out = out (out == "" ? "" : ", ") tap[i]
-      for (i = 1; i <= ngave; i++) out = out (out == "" ? "" : ", ") gave[i]
+      for (name in failed) add(name " (" where ":" (name in at ? at[name] : "?") ")")
+      for (i = 1; i <= ntap; i++) add(tap[i])
+      for (i = 1; i <= ngave; i++) add(gave[i])
+      if (n > 8) out = out " and " (n - 8) " more"
       print out
     }' "$log")
   if [ -z "$shown" ]; then

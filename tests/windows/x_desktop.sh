@@ -21,16 +21,7 @@ stop_x_desktop_first() {
 }
 
 # The client window whose title is $1, once the window manager manages it.
-client_named() {
-  local id
-  for id in $(xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -o '0x[0-9a-f]*'); do
-    if xprop -id "$id" _NET_WM_NAME 2>/dev/null | grep -qF "= \"$1\""; then
-      echo "$id"
-      return 0
-    fi
-  done
-  return 1
-}
+client_named() { client_where _NET_WM_NAME "_NET_WM_NAME(UTF8_STRING) = \"$1\""; }
 
 # Window $1 looks the same twice running: the first paint is over.
 painted() {

@@ -54,16 +54,7 @@ hide_frame_request() {
 }
 
 # The client window of process $1, once the window manager manages it.
-client_of() {
-  local id
-  for id in $(xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -o '0x[0-9a-f]*'); do
-    if xprop -id "$id" _NET_WM_PID 2>/dev/null | grep -qx "_NET_WM_PID(CARDINAL) = $1"; then
-      echo "$id"
-      return 0
-    fi
-  done
-  return 1
-}
+client_of() { client_where _NET_WM_PID "_NET_WM_PID(CARDINAL) = $1"; }
 
 landed() {
   local x y w h
