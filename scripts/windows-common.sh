@@ -172,5 +172,8 @@ print_test_times() {
         l = (name in limit) ? limit[name] : 1500
         printf "%s %.1f %d %d\n", name, time[name], l, 100 * time[name] / l
       }
-    }' | sort -k2,2nr | awk '{printf "  %-50s %6.1f s of %4d s (%d%%)\n", $1, $2, $3, $4}'
+    }' | sort -k2,2nr | awk '
+      $2 >= 1 {printf "  %-50s %6.1f s of %4d s (%d%%)\n", $1, $2, $3, $4; next}
+      {quick++}
+      END {if (quick) print "  and " quick " more, each under 1 s"}'
 }

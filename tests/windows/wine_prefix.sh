@@ -27,15 +27,16 @@ make_wine_prefix() {
 stop_wine_prefix() {
   local prefix=$1 name server dir
   [ -d "$prefix" ] || return 0
-  WINEPREFIX=$prefix timeout 30 wineserver -k 2>/dev/null
-  WINEPREFIX=$prefix timeout 30 wineserver -w 2>/dev/null
-  name=$(cat "$prefix/wineserver" 2>/dev/null)
+  # No server left is what is wanted, whichever way it went.
+  WINEPREFIX=$prefix timeout 30 wineserver -k 2>/dev/null || true
+  WINEPREFIX=$prefix timeout 30 wineserver -w 2>/dev/null || true
+  name=$(cat "$prefix/wineserver" 2>/dev/null) || return 0
   [[ $name =~ ^wine-[A-Za-z0-9]+$ ]] || return 0
   # shellcheck disable=SC2046
   server=$(printf 'server-%x-%x' $(stat -c '%d %i' "$prefix"))
   for dir in "${TMPDIR:-/tmp}/$name" "/tmp/$name"; do
     rm -rf "${dir:?}/$server"
-    rmdir "$dir" 2>/dev/null
+    rmdir "$dir" 2>/dev/null || true
   done
   return 0
 }
