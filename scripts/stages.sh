@@ -12,10 +12,27 @@ run_started=$SECONDS
 # The stage running now ends with the script; its limit's --kill-after bounds the wait.
 stop_stage() {
   [ -n "$stage_pid" ] || return 0
-  kill -TERM "$stage_pid" 2>/dev/null
-  wait "$stage_pid" 2>/dev/null
+  kill -TERM "$stage_pid" 2>/dev/null || true
+  wait "$stage_pid" 2>/dev/null || true
+  stage_pid=
 }
-on_exit stop_stage
+
+# end_stage_early WHY: stops the stage running now, if any, and records it as failed.
+end_stage_early() {
+  [ -n "$stage_pid" ] || return 0
+  stop_stage
+  echo "stopped during stage $stage_name: $1" >>"$stage_log"
+  stage_done "$stage_name" 143 $((SECONDS - stage_started)) "$stage_log"
+}
+
+# Stopped in the middle of a stage (a signal, or an error of the script's own), the script
+# still ends with a verdict that names the stage.
+stopped_in_stage() {
+  [ -n "$stage_pid" ] || return 0
+  end_stage_early "the run was stopped"
+  verdict
+}
+on_exit stopped_in_stage
 
 # run_stage NAME LIMIT_S COMMAND...: runs COMMAND in a process group of its own, ended with
 # all it started when the limit passes.
@@ -25,6 +42,7 @@ run_stage() {
   mkdir -p "$STAGE_LOGS"
   log=$STAGE_LOGS/$name.log
   : >"$log"
+  stage_name=$name stage_log=$log stage_started=$start
   echo "== stage $name: $* (limit $limit s)"
   timeout --kill-after=30 "$limit" "$@" </dev/null >"$log" 2>&1 &
   stage_pid=$!
@@ -71,7 +89,7 @@ failures_in() {
     $2 == "Test" && $3 ~ /^#[0-9]+:$/ && $0 !~ /Passed/ && !($4 in at) {at[$4] = FNR}
     /^ *not ok [0-9]+ - / {name = $0; sub(/^ *not ok [0-9]+ - /, "", name); sub(/ # .*$/, "", name)
                            tap[++ntap] = name " (" where ":" FNR ")"}
-    /^gave up/ || /^Gave up/ || /did not end within/ {gave[++ngave] = $0 " (" where ":" FNR ")"}
+    /^gave up/ || /^Gave up/ || /did not end within/ || /^stopped during/ {gave[++ngave] = $0 " (" where ":" FNR ")"}
     function add(item) {if (++n <= 8) out = out (n > 1 ? ", " : "") item}
     END {
       for (name in failed) add(name " (" where ":" (name in at ? at[name] : "?") ")")
@@ -90,7 +108,7 @@ failures_in() {
 
 # The closing line; the script's status is the verdict's.
 verdict() {
-  local summary result
+  local summary="" result
   for result in "${stage_results[@]}"; do summary+="${summary:+; }$result"; done
   if [ "$stages_failed" -eq 0 ]; then
     echo "verdict: passed, ${#stage_results[@]} stages in $((SECONDS - run_started)) s: $summary"
