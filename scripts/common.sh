@@ -114,13 +114,15 @@ run_processes() {
   return 0
 }
 
+# Noted in build/logs/left-running.log, so that the run's last line stays its verdict.
 end_run_processes() {
   local pids
   pids=$(run_processes)
   [ -n "$pids" ] || return 0
-  echo "stopping what the run left running:" \
+  mkdir -p "$ROOT/build/logs"
+  echo "$(date -u '+%F %T') stopped what the run left running:" \
     "$(ps -o comm= -p "$(paste -sd, <<<"$pids")" 2>/dev/null | sort | uniq -c |
-       awk '{printf "%s%s x%s", (NR > 1 ? ", " : ""), $2, $1}')"
+       awk '{printf "%s%s x%s", (NR > 1 ? ", " : ""), $2, $1}')" >>"$ROOT/build/logs/left-running.log"
   kill $pids 2>/dev/null
   sleep 2
   pids=$(run_processes)
