@@ -89,9 +89,16 @@ failures_in() {
     $2 == "Test" && $3 ~ /^#[0-9]+:$/ && $0 !~ /Passed/ && !($4 in at) {at[$4] = FNR}
     /^ *not ok [0-9]+ - / {name = $0; sub(/^ *not ok [0-9]+ - /, "", name); sub(/ # .*$/, "", name)
                            tap[++ntap] = name " (" where ":" FNR ")"}
+    # The first failure'"'"'s own words, from the YAML block node writes under a failed test.
+    ntap && first == "" && want_error {first = $0; sub(/^ +/, "", first); first_at = FNR; want_error = 0}
+    ntap && first == "" && /^ +error: / {
+      text = $0; sub(/^ +error: /, "", text)
+      if (text ~ /^[|>]/) want_error = 1; else {gsub(/^'"'"'|'"'"'$/, "", text); first = text; first_at = FNR}
+    }
     /^gave up/ || /^Gave up/ || /did not end within/ || /^stopped during/ {gave[++ngave] = $0 " (" where ":" FNR ")"}
     function add(item) {if (++n <= 8) out = out (n > 1 ? ", " : "") item}
     END {
+      if (first != "") add("first error: " first " (" where ":" first_at ")")
       for (name in failed) add(name " (" where ":" (name in at ? at[name] : "?") ")")
       for (i = 1; i <= ntap; i++) add(tap[i])
       for (i = 1; i <= ngave; i++) add(gave[i])
