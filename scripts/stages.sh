@@ -53,7 +53,7 @@ run_stage() {
     if wait "$stage_pid"; then status=0; else status=$?; fi
   done
   stage_pid=
-  wait "$tail_pid" 2>/dev/null
+  wait "$tail_pid" 2>/dev/null || true
   if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
     echo "gave up on stage $name after its limit of $limit s" | tee -a "$log"
   fi
