@@ -2,6 +2,11 @@
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$ROOT/scripts/cleanup.sh"
+
+# Parallel jobs for every build and test run: the whole machine unless told otherwise.
+JOBS=${AMPACITY_JOBS:-$(nproc)}
+
 # Every time stamp a build records is the last commit's, so that two builds of it are the
 # same bytes.
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
@@ -32,8 +37,13 @@ as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
+# ensure_packages [--no-install-recommends] PACKAGE...: installs those that are missing.
 ensure_packages() {
-  local missing=()
+  local missing=() options=()
+  if [ "${1:-}" = --no-install-recommends ]; then
+    options+=("$1")
+    shift
+  fi
   for package in "$@"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
       missing+=("$package")
@@ -41,7 +51,7 @@ ensure_packages() {
   if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
     apt_update
-    apt_get install -y -qq "${missing[@]}"
+    apt_get install -y -qq ${options[@]+"${options[@]}"} "${missing[@]}"
   fi
 }
 
@@ -74,9 +84,55 @@ ensure_comma_locale() {
   done
 }
 
+# build_preset PRESET [BUILD_OPTION...]: configures the preset unless it is configured, then
+# builds it (a target, say, with --target NAME). The web preset configures through emscripten.
 build_preset() {
-  local preset=$1
+  local preset=$1 configure=(cmake)
+  shift
+  [ "$preset" = web ] && configure=(emcmake cmake)
   cd "$ROOT"
-  [ -f "build/$preset/CMakeCache.txt" ] || cmake --preset "$preset"
-  cmake --build --preset "$preset" -j "$(nproc)"
+  [ -f "build/$preset/CMakeCache.txt" ] || "${configure[@]}" --preset "$preset"
+  cmake --build --preset "$preset" -j "$JOBS" "$@"
+}
+
+# A test run's own temporary folder, a private XDG_RUNTIME_DIR among it, which it removes at
+# its end with every process still running that it started: those carry the folder's name in
+# their environment. Scripts run from one that has it share it.
+start_run() {
+  [ -n "${AMPACITY_RUN_TMP:-}" ] && return 0
+  AMPACITY_RUN_TMP=$(mktemp -d "${TMPDIR:-/tmp}/ampacity-run.XXXXXX")
+  export AMPACITY_RUN_TMP TMPDIR=$AMPACITY_RUN_TMP/tmp XDG_RUNTIME_DIR=$AMPACITY_RUN_TMP/runtime
+  mkdir -p "$TMPDIR" "$XDG_RUNTIME_DIR"
+  # TMPDIR is open to all as /tmp is: lintian, for one, reads it as another user.
+  chmod 755 "$AMPACITY_RUN_TMP"
+  chmod 1777 "$TMPDIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  on_exit 'end_run_processes; rm -rf "$AMPACITY_RUN_TMP"'
+}
+
+# The pids of the processes started under this run that are still running (this shell and
+# the search's own excepted).
+run_processes() {
+  local pid
+  for pid in $(grep -lzxF "AMPACITY_RUN_TMP=$AMPACITY_RUN_TMP" /proc/[0-9]*/environ 2>/dev/null |
+                 cut -d/ -f3); do
+    [ "$pid" != "$$" ] && [ "$pid" != "$BASHPID" ] && kill -0 "$pid" 2>/dev/null && echo "$pid"
+  done
+  return 0
+}
+
+# Noted in build/logs/left-running.log, so that the run's last line stays its verdict.
+end_run_processes() {
+  local pids
+  pids=$(run_processes)
+  [ -n "$pids" ] || return 0
+  mkdir -p "$ROOT/build/logs"
+  echo "$(date -u '+%F %T') stopped what the run left running:" \
+    "$(ps -o comm= -p "$(paste -sd, <<<"$pids")" 2>/dev/null | sort | uniq -c |
+       awk '{printf "%s%s x%s", (NR > 1 ? ", " : ""), $2, $1}')" >>"$ROOT/build/logs/left-running.log"
+  kill $pids 2>/dev/null
+  sleep 2
+  pids=$(run_processes)
+  [ -z "$pids" ] || kill -KILL $pids 2>/dev/null
+  return 0
 }

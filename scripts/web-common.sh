@@ -16,8 +16,6 @@ ensure_web_tools() {
 }
 
 build_web_site() {
-  cd "$ROOT"
-  [ -f build/web/CMakeCache.txt ] || emcmake cmake --preset web > /dev/null
-  cmake --build --preset web -j "$(nproc)"
-  node web/tools/build-site.mjs build/site
+  build_preset web
+  (cd "$ROOT/web" && npm run --silent build)
 }

@@ -13,6 +13,19 @@ wait_until() {
 
 root_has() { xprop -root "$1" 2>/dev/null | grep -q -- "$2"; }
 
+# client_where PROPERTY LINE: the client window, once the window manager manages it, whose
+# PROPERTY xprop prints as LINE.
+client_where() {
+  local id
+  for id in $(xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -o '0x[0-9a-f]*'); do
+    if xprop -id "$id" "$1" 2>/dev/null | grep -qxF -- "$2"; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+
 # The window manager's frame around client $1: its ancestor that is a child of the root.
 frame_of() {
   local window=$1 parent root

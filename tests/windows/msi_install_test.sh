@@ -62,8 +62,9 @@ product_icon() {
 msiexec() {
   local status
   rm -f "$WORK/msiexec-log.txt"
-  wine msiexec "$@" /qn /l*v "$(winepath -w "$WORK/msiexec-log.txt")" >"$WORK/msiexec.log" 2>&1
+  timeout 300 wine msiexec "$@" /qn /l*v "$(winepath -w "$WORK/msiexec-log.txt")" >"$WORK/msiexec.log" 2>&1
   status=$?
+  [ "$status" -eq 124 ] && echo "msiexec $1 did not end within 300 s"
   # Until the installer's own processes are done with the files; nothing else runs now.
   timeout 120 wineserver -w
   [ "$status" -eq 0 ] || { cat "$WORK/msiexec.log"; return "$status"; }

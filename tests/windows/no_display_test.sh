@@ -7,10 +7,11 @@
 set -uo pipefail
 wine_run=${1:?usage: no_display_test.sh WINE_RUN PROGRAM}
 program=${2:?usage: no_display_test.sh WINE_RUN PROGRAM}
-work=$(mktemp -d)
+source "$(dirname "$0")/../../scripts/cleanup.sh"
+source "$(dirname "$0")/wine_prefix.sh"
+work=$(mktemp -d "${TMPDIR:-/tmp}/ampacity-wine.XXXXXX")
 export AMPACITY_WINEPREFIX=$work/prefix
-trap 'WINEPREFIX=$AMPACITY_WINEPREFIX wineserver -k 2>/dev/null; rm -rf "$work"' EXIT
-trap 'exit 1' INT TERM HUP
+on_exit 'stop_wine_prefix "$AMPACITY_WINEPREFIX"; rm -rf "$work"'
 failed=0
 for platform in windows xcb; do
   env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=$platform timeout 120 "$wine_run" "$program" \

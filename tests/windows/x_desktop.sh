@@ -1,70 +1,27 @@
-# Sourced by the Windows tests that need a real X server: a private Xvfb with openbox for
-# wine's windows, a fresh wine prefix where asked, and all of it stopped and removed however
-# the script ends. WORK is the script's own directory.
+# Sourced by the Windows tests that need a real X server: the private X desktop for wine's
+# windows, a fresh wine prefix where asked, and the prefix's wine processes stopped with the
+# desktop however the script ends.
 
-# Generous for a loaded two-core machine; a passing run waits far less.
-readonly X_START_S=60
-
-source "$(dirname "${BASH_SOURCE[0]}")/../support/x_windows.sh"
-
-x_pids=()
-WORK=$(mktemp -d)
-trap 'stop_x_desktop; rm -rf "$WORK"' EXIT
-trap 'exit 1' INT TERM HUP
-
-# start_x_desktop [SIZE]: Xvfb on a display number it picks itself, and openbox with a
-# private configuration, so that no one's own settings move a window.
-start_x_desktop() {
-  local size=${1:-1280x800}
-  export XDG_CONFIG_HOME=$WORK/config XDG_CACHE_HOME=$WORK/cache XDG_DATA_HOME=$WORK/data
-  export XDG_RUNTIME_DIR=$WORK/runtime
-  mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
-  chmod 700 "$XDG_RUNTIME_DIR"
-  : >"$WORK/displayfd"
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -noreset -nolisten tcp 3>"$WORK/displayfd" \
-    >"$WORK/xvfb.log" 2>&1 &
-  x_pids+=($!)
-  if ! wait_until "$X_START_S" grep -q '^[0-9][0-9]*$' "$WORK/displayfd"; then
-    cat "$WORK/xvfb.log"
-    return 1
-  fi
-  export DISPLAY=":$(cat "$WORK/displayfd")"
-  wait_until "$X_START_S" xwininfo -root >/dev/null 2>&1 || return 1
-  openbox >"$WORK/openbox.log" 2>&1 &
-  x_pids+=($!)
-  wait_until "$X_START_S" root_has _NET_SUPPORTING_WM_CHECK 'window id'
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x_desktop.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/wine_prefix.sh"
 
 # A wine prefix of its own under WORK, as on a machine where nothing was ever installed, for
 # wine itself: nothing of the build's is on its path.
 make_fresh_wine_prefix() {
   export WINEPREFIX=$WORK/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   unset WINEPATH AMPACITY_WINEPREFIX
-  wine wineboot --init >/dev/null 2>&1 && wineserver -w
+  make_wine_prefix "$WINEPREFIX"
 }
 
-# Everything started here, and the prefix's wine processes (its desktop among them).
-stop_x_desktop() {
-  local i
+# The prefix's wine processes (its desktop among them), before the X server goes.
+stop_x_desktop_first() {
   if [ -n "${WINEPREFIX:-}${AMPACITY_WINEPREFIX:-}" ]; then
-    WINEPREFIX=${AMPACITY_WINEPREFIX:-$WINEPREFIX} wineserver -k 2>/dev/null
+    stop_wine_prefix "${AMPACITY_WINEPREFIX:-$WINEPREFIX}"
   fi
-  for ((i = ${#x_pids[@]} - 1; i >= 0; i--)); do kill "${x_pids[i]}" 2>/dev/null; done
-  for pid in ${x_pids[@]+"${x_pids[@]}"}; do wait "$pid" 2>/dev/null; done
-  x_pids=()
 }
 
 # The client window whose title is $1, once the window manager manages it.
-client_named() {
-  local id
-  for id in $(xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -o '0x[0-9a-f]*'); do
-    if xprop -id "$id" _NET_WM_NAME 2>/dev/null | grep -qF "= \"$1\""; then
-      echo "$id"
-      return 0
-    fi
-  done
-  return 1
-}
+client_named() { client_where _NET_WM_NAME "_NET_WM_NAME(UTF8_STRING) = \"$1\""; }
 
 # Window $1 looks the same twice running: the first paint is over.
 painted() {

@@ -6,10 +6,9 @@
 #
 #   placement_x11_test.sh PROGRAM FRAME_LOG
 #
-# Each set-up runs its own Xvfb and openbox, stopped again however the script ends.
+# Each set-up runs its own private X desktop, stopped again however the script ends.
 # Exits 77 (skipped) when Xvfb or openbox is not installed.
 set -uo pipefail
-source "$(dirname "$0")/../support/x_windows.sh"
 
 program=${1:?usage: placement_x11_test.sh PROGRAM FRAME_LOG}
 frame_log=${2:?usage: placement_x11_test.sh PROGRAM FRAME_LOG}
@@ -28,26 +27,10 @@ for tool in xwininfo xprop xrandr; do
 done
 
 # Generous for a loaded two-core machine; a passing run waits far less.
-readonly START_S=30 LAND_S=30 SETTLE_S=2
+readonly LAND_S=30 SETTLE_S=2
 
-work=$(mktemp -d)
-pids=()
-stop_all() {
-  local i
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
-  for pid in ${pids[@]+"${pids[@]}"}; do wait "$pid" 2>/dev/null; done
-  pids=()
-}
-trap 'stop_all; rm -rf "$work"' EXIT
-trap 'exit 1' INT TERM HUP
-
-# A private configuration, so a developer's own openbox settings cannot move the window.
-export XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_DATA_HOME=$work/data
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING \
-  QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
+source "$(dirname "$0")/../support/x_desktop.sh"
+private_desktop_folders
 
 failures=0 setup_failures=0 setups=0
 fail() {
@@ -55,31 +38,10 @@ fail() {
   setup_failures=$((setup_failures + 1))
 }
 
-# start_display SCREEN SIZE... : an Xvfb with one X screen per SIZE, on a display number it
-# picks itself; DISPLAY then names screen SCREEN of it. No reset when the last client leaves,
-# which would undo the monitors set up before any other client connects.
-start_display() {
-  local screen=$1 n=0 size args=()
-  shift
-  for size in "$@"; do args+=(-screen "$n" "${size}x24"); n=$((n + 1)); done
-  : >"$work/displayfd"
-  Xvfb -displayfd 3 "${args[@]}" -noreset -nolisten tcp 3>"$work/displayfd" \
-    >"$work/xvfb.log" 2>&1 &
-  pids+=($!)
-  if ! wait_until "$START_S" grep -q '^[0-9][0-9]*$' "$work/displayfd"; then
-    cat "$work/xvfb.log"
-    return 1
-  fi
-  DISPLAY=":$(cat "$work/displayfd").$screen"
-  export DISPLAY
-  wait_until "$START_S" xwininfo -root >/dev/null 2>&1
-}
-
-start_window_manager() {
-  openbox >"$work/openbox.log" 2>&1 &
-  pids+=($!)
-  wait_until "$START_S" root_has _NET_SUPPORTING_WM_CHECK 'window id' &&
-    wait_until "$START_S" root_has _NET_SUPPORTED _NET_REQUEST_FRAME_EXTENTS
+# openbox, once it can tell a frame before the window is mapped.
+start_frame_telling_manager() {
+  start_window_manager &&
+    wait_until "$X_START_S" root_has _NET_SUPPORTED _NET_REQUEST_FRAME_EXTENTS
 }
 
 # As a window manager that cannot tell a frame before the window is mapped.
@@ -92,16 +54,7 @@ hide_frame_request() {
 }
 
 # The client window of process $1, once the window manager manages it.
-client_of() {
-  local id
-  for id in $(xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -o '0x[0-9a-f]*'); do
-    if xprop -id "$id" _NET_WM_PID 2>/dev/null | grep -qx "_NET_WM_PID(CARDINAL) = $1"; then
-      echo "$id"
-      return 0
-    fi
-  done
-  return 1
-}
+client_of() { client_where _NET_WM_PID "_NET_WM_PID(CARDINAL) = $1"; }
 
 landed() {
   local x y w h
@@ -117,14 +70,14 @@ check_setup() {
   "$@" || { fail "could not prepare the display"; return; }
 
   "$frame_log" >"$log" 2>&1 &
-  pids+=($!)
-  wait_until "$START_S" grep -qx ready "$log" || { fail "frame_log did not start"; return; }
+  x_pids+=($!)
+  wait_until "$X_START_S" grep -qx ready "$log" || { fail "frame_log did not start"; return; }
 
   QT_QPA_PLATFORM=xcb "$program" ${program_args[@]+"${program_args[@]}"} >"$out" 2>&1 &
   pid=$!
-  pids+=("$pid")
-  wait_until "$START_S" client_of "$pid" >/dev/null ||
-    { fail "no window of the program appeared within ${START_S} s"; return; }
+  x_pids+=("$pid")
+  wait_until "$X_START_S" client_of "$pid" >/dev/null ||
+    { fail "no window of the program appeared within ${X_START_S} s"; return; }
   client=$(client_of "$pid")
   frame=$(frame_of "$client") || { fail "the window has no frame"; return; }
 
@@ -176,7 +129,7 @@ check_change() {
 # a display of its own, the primary monitor's origin and width given.
 run_setup() {
   setup=$1 mon_x=$2 mon_y=$3 mon_w=$4 setup_failures=0
-  log="$work/setup$((++setups)).frames" out="$work/setup$setups.out"
+  log="$WORK/setup$((++setups)).frames" out="$WORK/setup$setups.out"
   shift 4
   check_setup "$@"
   if [ "$setup_failures" -ne 0 ]; then
@@ -184,19 +137,19 @@ run_setup() {
     echo "--- windows of the root, as logged"; cat "$log" 2>/dev/null
     echo "--- the program's output"; cat "$out" 2>/dev/null
   fi
-  stop_all
+  stop_x_desktop
 }
 
-one_monitor() { start_display 0 1920x1080 && start_window_manager; }
+one_monitor() { start_x_server 0 1920x1080 && start_frame_telling_manager; }
 no_frame_request() { one_monitor && hide_frame_request; }
 primary_on_the_right() {
-  start_display 0 3840x1080 &&
+  start_x_server 0 3840x1080 &&
     xrandr --setmonitor left 1920/508x1080/286+0+0 screen >/dev/null &&
     xrandr --setmonitor '*right' 1920/508x1080/286+1920+0 none >/dev/null &&
     xrandr --listmonitors | grep -q '\*right 1920/508x1080/286+1920+0' &&
-    start_window_manager
+    start_frame_telling_manager
 }
-second_x_screen() { start_display 1 1024x768 1920x1080 && start_window_manager; }
+second_x_screen() { start_x_server 1 1024x768 1920x1080 && start_frame_telling_manager; }
 # As when a laptop leaves its dock: the one monitor becomes 640 px wide.
 shrink_primary() {
   xrandr --setmonitor small 640/169x1080/286+0+0 screen >/dev/null &&

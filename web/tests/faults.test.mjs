@@ -8,7 +8,7 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { AxePuppeteer } from '@axe-core/puppeteer';
 import { LaunchBrowser } from './support/browser.mjs';
-import { loadCore } from './support/core.mjs';
+import { loadCore } from '../tools/core.mjs';
 import { SiteServer } from './support/site_server.mjs';
 import { Installed, LoadedVersions, MakeVersion, OneVersion, ScriptCount, Visit, WorkerFiles } from './support/versions.mjs';
 

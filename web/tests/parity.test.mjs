@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import path from 'node:path';
 import { test } from 'node:test';
-import { loadCore, repoRoot } from './support/core.mjs';
+import { loadCore, repoRoot } from '../tools/core.mjs';
 
 const nativeDump =
   process.env.AMPACITY_NATIVE_DUMP ?? path.join(repoRoot, 'build/core/tests/web/web_native_dump');

@@ -7,7 +7,7 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { AxePuppeteer } from '@axe-core/puppeteer';
 import { LaunchBrowser } from './support/browser.mjs';
-import { loadCore, repoRoot } from './support/core.mjs';
+import { loadCore, repoRoot } from '../tools/core.mjs';
 import { SiteServer } from './support/site_server.mjs';
 import { Installed, LoadedVersions, MakeVersion, OneVersion, Outcome, ScriptCount, Visit, WorkerFiles } from './support/versions.mjs';
 

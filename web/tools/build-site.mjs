@@ -5,12 +5,11 @@
 import { execFileSync } from 'node:child_process';
 import { copyFile, mkdir, readFile, readdir, rm, writeFile } from 'node:fs/promises';
 import path from 'node:path';
-import { loadCore, repoRoot } from '../tests/support/core.mjs';
+import { loadCore, repoRoot, wasmDir } from './core.mjs';
 import { EscapedHtml, StartFailureTexts, WithoutComments, WriteWorker } from './site_worker.mjs';
 
 const web = path.join(repoRoot, 'web');
 const out = path.resolve(process.argv[2] ?? path.join(repoRoot, 'build/site'));
-const wasmDir = process.env.AMPACITY_WASM_DIR ?? path.join(repoRoot, 'build/web/web/core');
 const scripts = path.join(repoRoot, 'build/site-js');
 
 function Unescaped(xml) {

@@ -3,7 +3,7 @@
 import { mkdir } from 'node:fs/promises';
 import path from 'node:path';
 import { LaunchBrowser, OpenPage, StartServer } from '../tests/support/browser.mjs';
-import { repoRoot } from '../tests/support/core.mjs';
+import { repoRoot } from './core.mjs';
 
 const out = path.resolve(process.argv[2] ?? path.join(repoRoot, 'build/screenshots'));
 await mkdir(out, { recursive: true });

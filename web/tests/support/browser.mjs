@@ -6,7 +6,7 @@ import path from 'node:path';
 import { after, before } from 'node:test';
 import puppeteer from 'puppeteer-core';
 import { Serve } from '../../tools/serve.mjs';
-import { loadCore, repoRoot } from './core.mjs';
+import { loadCore, repoRoot } from '../../tools/core.mjs';
 
 export const siteDir = process.env.AMPACITY_SITE_DIR ?? path.join(repoRoot, 'build/site');
 
@@ -24,8 +24,11 @@ export async function LaunchBrowser({ language = 'en-CA' } = {}) {
     env: { ...process.env, LANGUAGE: language.replace('-', '_'), LANG: `${language.replace('-', '_')}.UTF-8` },
   });
   const close = async () => {
-    await browser.close();
-    await rm(profile, { recursive: true, force: true });
+    try {
+      await browser.close();
+    } finally {
+      await rm(profile, { recursive: true, force: true });
+    }
   };
   return { browser, close };
 }
@@ -34,8 +37,12 @@ export async function StartServer() {
   return Serve(siteDir, 0);
 }
 
+// Generous for a loaded two-core machine, where chromium starts in a few seconds.
+const kHookMs = 120000;
+
 // One server and one browser for a whole test file, with the wasm core under node beside
-// them; the fields are there once the file's first test runs.
+// them; the fields are there once the file's first test runs. The server is closed whatever
+// became of the browser, or the file's process would never end.
 export function SharedBrowser() {
   const shared = {};
   let close;
@@ -43,11 +50,15 @@ export function SharedBrowser() {
     shared.core = await loadCore();
     ({ server: shared.server, url: shared.url } = await StartServer());
     ({ browser: shared.browser, close } = await LaunchBrowser());
-  });
+  }, { timeout: kHookMs });
   after(async () => {
-    await close();
-    shared.server.close();
-  });
+    try {
+      await close?.();
+    } finally {
+      shared.server?.closeAllConnections();
+      shared.server?.close();
+    }
+  }, { timeout: kHookMs });
   return shared;
 }
 

@@ -4,7 +4,7 @@ import { cp, readFile, readdir, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { StartFailureTexts, WriteWorker } from '../../tools/site_worker.mjs';
 import { siteDir } from './browser.mjs';
-import { loadCore, repoRoot } from './core.mjs';
+import { loadCore, repoRoot } from '../../tools/core.mjs';
 
 // The page's own scripts, not the workers.
 const PageScript = (name) => /\.m?js$/.test(name) && !/^sw(-|\.)/.test(name);

@@ -1,0 +1,127 @@
+# Sourced by the scripts that run stages (scripts/run-tests, .ci/run). Each stage has a time
+# limit and its output also goes to build/logs/NAME.log; the closing line, "verdict: ...",
+# gives each stage's result and time and, for a failure, the failing tests and the lines of
+# the stage's log that show them.
+
+STAGE_LOGS=$ROOT/build/logs
+stage_results=()
+stages_failed=0
+stage_pid=
+run_started=$SECONDS
+
+# The stage running now ends with the script; its limit's --kill-after bounds the wait.
+stop_stage() {
+  [ -n "$stage_pid" ] || return 0
+  kill -TERM "$stage_pid" 2>/dev/null || true
+  wait "$stage_pid" 2>/dev/null || true
+  stage_pid=
+}
+
+# end_stage_early WHY: stops the stage running now, if any, and records it as failed.
+end_stage_early() {
+  [ -n "$stage_pid" ] || return 0
+  stop_stage
+  echo "stopped during stage $stage_name: $1" >>"$stage_log"
+  stage_done "$stage_name" 143 $((SECONDS - stage_started)) "$stage_log"
+}
+
+# Stopped in the middle of a stage (a signal, or an error of the script's own), the script
+# still ends with a verdict that names the stage.
+stopped_in_stage() {
+  [ -n "$stage_pid" ] || return 0
+  end_stage_early "the run was stopped"
+  verdict
+}
+on_exit stopped_in_stage
+
+# run_stage NAME LIMIT_S COMMAND...: runs COMMAND in a process group of its own, ended with
+# all it started when the limit passes.
+run_stage() {
+  local name=$1 limit=$2 log start=$SECONDS status=0 tail_pid
+  shift 2
+  mkdir -p "$STAGE_LOGS"
+  log=$STAGE_LOGS/$name.log
+  : >"$log"
+  stage_name=$name stage_log=$log stage_started=$start
+  echo "== stage $name: $* (limit $limit s)"
+  timeout --kill-after=30 "$limit" "$@" </dev/null >"$log" 2>&1 &
+  stage_pid=$!
+  tail --pid="$stage_pid" -n +1 -f "$log" &
+  tail_pid=$!
+  # A trapped signal ends the wait early; the stage is waited for again until it is over.
+  while kill -0 "$stage_pid" 2>/dev/null; do
+    if wait "$stage_pid"; then status=0; else status=$?; fi
+  done
+  stage_pid=
+  wait "$tail_pid" 2>/dev/null || true
+  if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
+    echo "gave up on stage $name after its limit of $limit s" | tee -a "$log"
+  fi
+  stage_done "$name" "$status" $((SECONDS - start)) "$log"
+}
+
+# stage_done NAME STATUS SECONDS LOG: records a stage's result.
+stage_done() {
+  local name=$1 status=$2 seconds=$3 log=$4
+  if [ "$status" -eq 0 ]; then
+    stage_results+=("$name passed in $seconds s")
+  else
+    stages_failed=$((stages_failed + 1))
+    stage_results+=("$name FAILED in $seconds s [$(failures_in "$log")]")
+  fi
+  echo "== stage $name: ${stage_results[-1]#"$name "}"
+}
+
+# What a failed stage's log shows of its failures, with the log's line numbers: a nested
+# verdict, ctest's failed tests, node's failed tests, the limit given up on; else the first
+# error, or the last line.
+failures_in() {
+  local log=$1 shown rel=${1#"$ROOT/"}
+  shown=$(grep -a '^verdict: ' "$log" | tail -1) || true
+  if [ -n "$shown" ]; then
+    echo "${shown#verdict: }"
+    return
+  fi
+  shown=$(awk -v where="$rel" '
+    /^The following tests FAILED:/ {listing = 1; next}
+    listing && /^[ \t]+[0-9]+ - / {sub(/^[ \t]+[0-9]+ - /, ""); sub(/ \([^)]*\)$/, ""); failed[$0] = 1; next}
+    listing {listing = 0}
+    $2 == "Test" && $3 ~ /^#[0-9]+:$/ && $0 !~ /Passed/ && !($4 in at) {at[$4] = FNR}
+    /^ *not ok [0-9]+ - / {name = $0; sub(/^ *not ok [0-9]+ - /, "", name); sub(/ # .*$/, "", name)
+                           tap[++ntap] = name " (" where ":" FNR ")"}
+    # The first failure'"'"'s own words, from the YAML block node writes under a failed test.
+    ntap && first == "" && want_error {first = $0; sub(/^ +/, "", first); first_at = FNR; want_error = 0}
+    ntap && first == "" && /^ +error: / {
+      text = $0; sub(/^ +error: /, "", text)
+      if (text ~ /^[|>]/) want_error = 1; else {gsub(/^'"'"'|'"'"'$/, "", text); first = text; first_at = FNR}
+    }
+    /^gave up/ || /^Gave up/ || /did not end within/ || /^stopped during/ {gave[++ngave] = $0 " (" where ":" FNR ")"}
+    function add(item) {if (++n <= 8) out = out (n > 1 ? ", " : "") item}
+    END {
+      if (first != "") add("first error: " first " (" where ":" first_at ")")
+      for (name in failed) add(name " (" where ":" (name in at ? at[name] : "?") ")")
+      for (i = 1; i <= ntap; i++) add(tap[i])
+      for (i = 1; i <= ngave; i++) add(gave[i])
+      if (n > 8) out = out " and " (n - 8) " more"
+      print out
+    }' "$log")
+  if [ -z "$shown" ]; then
+    shown=$(grep -a -n -m1 -E '(error|Error|FAIL)[:!]? ' "$log" ||
+      grep -a -n -v '^\s*$' "$log" | tail -1) || true
+    shown="${shown#*:} ($rel:${shown%%:*})"
+  fi
+  echo "$shown"
+}
+
+# The closing line; the script's status is the verdict's.
+verdict() {
+  local summary="" result
+  for result in "${stage_results[@]}"; do summary+="${summary:+; }$result"; done
+  if [ "$stages_failed" -eq 0 ]; then
+    echo "verdict: passed, ${#stage_results[@]} stages in $((SECONDS - run_started)) s: $summary"
+    return 0
+  fi
+  echo "verdict: FAILED, $stages_failed of ${#stage_results[@]} stages, in" \
+    "$((SECONDS - run_started)) s: $summary"
+  return 1
+}
