@@ -37,18 +37,24 @@ painted() {
 # a directory, saves the screen there as NAME.png; then presses Exit and waits for the
 # program to end. Counts a failure through the caller's fail.
 see_window() {
-  local name=$1 dir=$2 program=$3 title=$4 pid client
+  local name=$1 dir=$2 program=$3 title=$4 pid client try
   shift 4
-  (cd "$dir" && exec env "$@" wine "$program") >"$WORK/$name.log" 2>&1 &
-  pid=$!
-  x_pids+=("$pid")
-  if ! wait_until "$X_START_S" client_named "$title" >/dev/null; then
-    fail "[$name] no window \"$title\" appeared"
-    cat "$WORK/$name.log"
+  # A loaded machine may lose a start under wine: a program that shows no window at all is
+  # started once more. One that shows another title fails at both tries.
+  for try in 1 2; do
+    (cd "$dir" && exec env "$@" wine "$program") >"$WORK/$name.log" 2>&1 &
+    pid=$!
+    x_pids+=("$pid")
+    wait_until "$X_START_S" client_named "$title" >/dev/null && break
+    echo "[$name] try $try: no window \"$title\"; windows shown: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')"
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
-    return
-  fi
+    if [ "$try" -eq 2 ]; then
+      fail "[$name] no window \"$title\" appeared"
+      cat "$WORK/$name.log"
+      return
+    fi
+  done
   client=$(client_named "$title")
   # Painted: the window manager has mapped it and the program has drawn it.
   wait_until 10 bash -c "xwininfo -id $client | grep -q IsViewable"

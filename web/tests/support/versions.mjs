@@ -65,11 +65,13 @@ export async function Visit(page, url) {
 export async function Outcome(page) {
   const deadline = Date.now() + 20000;
   for (;;) {
-    const outcome = await page.evaluate(() => {
+    // A page whose document never comes would keep the question waiting past any deadline.
+    const asked = page.evaluate(() => {
       const failure = document.querySelector('main:not([hidden]) p[role="alert"]');
       const ready = document.body?.classList.contains('ready') ?? false;
       return ready || failure ? { ready, failure: failure?.textContent ?? '' } : null;
     }).catch(() => null);
+    const outcome = await Promise.race([asked, new Promise((resolve) => setTimeout(resolve, 2000, null))]);
     if (outcome) return outcome;
     if (Date.now() > deadline) throw new Error(`${page.url()}: neither started nor said why`);
     await new Promise((resolve) => setTimeout(resolve, 100));
