@@ -4,7 +4,7 @@
 import createCore, { type AmpacityCore, type Command, type Session, type View, type WindowTexts } from './ampacity_core.mjs';
 import { ShowVersion } from './about_version.js';
 import { ShowStartFailure } from './start_failure.js';
-import { AnnounceUpdates, RegisterWorker } from './updates.js';
+import { AnnounceUpdates, RegisterWorker, Reloading } from './updates.js';
 
 // English texts are the keys; fr.json is made from the desktop's translation file.
 type Translations = Readonly<Record<string, string>>;
@@ -159,6 +159,7 @@ async function Start(): Promise<void> {
     const language = core.languageFor(navigator.languages);
     const catalogue = await Catalogue(language.code);
     const tr = (english: string) => catalogue[english] ?? english;
+    if (Reloading()) return;
     document.documentElement.lang = language.tag;
     // A link that names no lookup opens the start state.
     const session = core.openLink(location.search, tr('.')) ?? new core.Session(tr('.'));

@@ -4,6 +4,17 @@ import type { WindowTexts } from './ampacity_core.mjs';
 
 let reloadAsked = false;
 let started = false;
+let reloading = false;
+
+function Reload(): void {
+  reloading = true;
+  location.reload();
+}
+
+// A reload is on its way: a page still starting stops, rather than show what is about to go.
+export function Reloading(): boolean {
+  return reloading;
+}
 
 export function RegisterWorker(): Promise<ServiceWorkerRegistration | null> {
   if (!('serviceWorker' in navigator)) return Promise.resolve(null);
@@ -12,7 +23,7 @@ export function RegisterWorker(): Promise<ServiceWorkerRegistration | null> {
   const controlled = workers.controller !== null;
   workers.addEventListener('controllerchange', () => {
     // Another page put a new version in charge while this one was still loading.
-    if (reloadAsked || (controlled && !started)) location.reload();
+    if (reloadAsked || (controlled && !started)) Reload();
   });
   return workers.register('sw.js').catch(() => null);
 }
@@ -22,7 +33,7 @@ export function ActivateWaiting(registration: ServiceWorkerRegistration | null):
   reloadAsked = true;
   const waiting = registration?.waiting;
   if (waiting) waiting.postMessage('activate');
-  else location.reload();
+  else Reload();
 }
 
 // Calls back once a new version is installed beside the one in charge.
