@@ -21,13 +21,12 @@ bool InList(int row, std::size_t count) {
 }
 
 // The window's three procedures. TiCom1: the ampacity list of the state's column, with no
-// entry selected, and the window caption naming its table.
+// entry selected.
 void TiCom1(LookupSession& session) {
   const CalcState& state = session.State;
   const auto column = LookupColumn(state.MaterCode, state.CondCode, state.TempCode);
   // Only a corrupted code gets here; there is nothing sound to show.
   if (!column) std::_Exit(EXIT_FAILURE);
-  session.WindowCaption = WindowCaption(*column);
   session.AmpacityLabels = AmpacityLabels(*column);
   session.AmpacityRow = -1;
   ++session.AmpacityList;
@@ -171,8 +170,9 @@ LookupSession LeadWithAmpacities(LookupSession session) {
 
 LookupView View(const LookupSession& session) {
   const CalcState& state = session.State;
+  const auto column = LookupColumn(state.MaterCode, state.CondCode, state.TempCode);
   return LookupView{
-      session.WindowCaption,
+      column ? WindowCaption(*column) : std::string_view(),
       kBaseConditionCaption,
       session.Frame2Caption,
       MaterialCaption(state.MaterCode),

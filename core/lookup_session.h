@@ -35,7 +35,6 @@ RgbColour MetalColour(Material materCode);
 struct LookupSession {
   CalcState State;
   std::vector<std::string> AmpacityLabels;
-  std::string_view WindowCaption;
   // What each list shows selected; -1 for none. They differ only until the next tick.
   int SizeRow = -1;
   int AmpacityRow = -1;
@@ -85,7 +84,8 @@ struct LookupView {
 struct SelectionView {
   int SizeRow;
   int AmpacityRow;
-  std::string DisplayText;
+  // The session's own text: drawn at once, before the session changes again.
+  std::string_view DisplayText;
 };
 
 // The window as it loads: 14 AWG selected, Table 2 listed, no ampacity selected until the

@@ -217,10 +217,10 @@ void AmpacityWindow::TiCom1(const LookupView& view, const LookupView* drawn) {
   ShowRow(*ComAM, view.AmpacityRow);
 }
 
-void AmpacityWindow::TiCom2(const std::string& text) {
+void AmpacityWindow::TiCom2(std::string_view text) {
   if (text != drawn_->DisplayText) {
     displayText_ = ToQString(text);
-    drawn_->DisplayText = text;
+    drawn_->DisplayText = std::string(text);
   }
   CorectAmpacity->showText(displayText_);
 }

@@ -95,7 +95,7 @@ class AmpacityWindow : public QWidget {
   // The ampacity list and the window caption of the table in force.
   void TiCom1(const LookupView& view, const LookupView* drawn);
   // The display's text.
-  void TiCom2(const std::string& text);
+  void TiCom2(std::string_view text);
   // Frame2 naming the applied tables, and the display shown while a factor is below 1.
   void TiCom3(const LookupView& view, const LookupView* drawn);
   void stopTimers();
