@@ -48,9 +48,12 @@ run_stage() {
   stage_pid=$!
   tail --pid="$stage_pid" -n +1 -f "$log" &
   tail_pid=$!
-  # A trapped signal ends the wait early; the stage is waited for again until it is over.
-  while kill -0 "$stage_pid" 2>/dev/null; do
-    if wait "$stage_pid"; then status=0; else status=$?; fi
+  # A trapped signal ends the wait early, with a status above 128 while the stage still runs:
+  # it is waited for again until it is over. A stage over before the first wait keeps its own.
+  wait "$stage_pid" || status=$?
+  while [ "$status" -gt 128 ] && kill -0 "$stage_pid" 2>/dev/null; do
+    status=0
+    wait "$stage_pid" || status=$?
   done
   stage_pid=
   wait "$tail_pid" 2>/dev/null || true
