@@ -2,15 +2,14 @@
 // cut short, the server gone at each step. Every case ends with a working page online, and
 // offline once it has been online; offline without its files the page says so, in words.
 import assert from 'node:assert/strict';
-import { mkdtemp, readFile, rm } from 'node:fs/promises';
-import os from 'node:os';
+import { readFile, rm } from 'node:fs/promises';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { AxePuppeteer } from '@axe-core/puppeteer';
 import { LaunchBrowser } from './support/browser.mjs';
 import { loadCore } from '../tools/core.mjs';
 import { SiteServer } from './support/site_server.mjs';
-import { Installed, LoadedVersions, MakeVersion, OneVersion, ScriptCount, Visit, WorkerFiles } from './support/versions.mjs';
+import { Installed, LoadedVersions, OneVersion, TwoVersions, Visit } from './support/versions.mjs';
 
 let browser;
 let close;
@@ -20,15 +19,9 @@ let work;
 let failureText;
 let failureReload;
 let scripts;
-const sites = {};
+let sites;
 before(async () => {
-  work = await mkdtemp(path.join(os.tmpdir(), 'ampacity-faults-'));
-  for (const tag of ['A', 'B']) {
-    sites[tag] = path.join(work, tag);
-    await MakeVersion(sites[tag], tag);
-    sites[`${tag}files`] = await WorkerFiles(sites[tag]);
-  }
-  scripts = await ScriptCount(sites.A);
+  ({ work, sites, scripts } = await TwoVersions('faults'));
   const texts = (await loadCore()).windowTexts();
   const french = JSON.parse(await readFile(path.join(sites.A, 'fr.json'), 'utf8'));
   failureText = texts.startFailure + french[texts.startFailure];

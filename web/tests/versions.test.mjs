@@ -1,15 +1,14 @@
 // Two versions served one after the other on one origin: every load is one version whole, the
 // new one is announced, and pressing the notice ends on it.
 import assert from 'node:assert/strict';
-import { copyFile, cp, mkdtemp, readFile, rm } from 'node:fs/promises';
-import os from 'node:os';
+import { copyFile, cp, readFile, rm } from 'node:fs/promises';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { AxePuppeteer } from '@axe-core/puppeteer';
 import { LaunchBrowser } from './support/browser.mjs';
 import { loadCore, repoRoot } from '../tools/core.mjs';
 import { SiteServer } from './support/site_server.mjs';
-import { Installed, LoadedVersions, MakeVersion, OneVersion, Outcome, ScriptCount, Visit, WorkerFiles } from './support/versions.mjs';
+import { Installed, LoadedVersions, OneVersion, Outcome, TwoVersions, Visit } from './support/versions.mjs';
 
 let browser;
 let close;
@@ -17,15 +16,9 @@ let work;
 let scripts;
 let texts;
 let french;
-const sites = {};
+let sites;
 before(async () => {
-  work = await mkdtemp(path.join(os.tmpdir(), 'ampacity-versions-'));
-  for (const tag of ['A', 'B']) {
-    sites[tag] = path.join(work, tag);
-    sites[`${tag}cache`] = await MakeVersion(sites[tag], tag);
-    sites[`${tag}files`] = await WorkerFiles(sites[tag]);
-  }
-  scripts = await ScriptCount(sites.A);
+  ({ work, sites, scripts } = await TwoVersions('versions'));
   texts = (await loadCore()).windowTexts();
   french = JSON.parse(await readFile(path.join(sites.A, 'fr.json'), 'utf8'));
   ({ browser, close } = await LaunchBrowser());

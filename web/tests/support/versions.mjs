@@ -1,6 +1,7 @@
 // Versions of the built site that tell on themselves: every script, the style sheet and the page
 // carry a tag, so that a test sees which version each file of one load came from.
-import { cp, readFile, readdir, writeFile } from 'node:fs/promises';
+import { cp, mkdtemp, readFile, readdir, writeFile } from 'node:fs/promises';
+import os from 'node:os';
 import path from 'node:path';
 import { StartFailureTexts, WriteWorker } from '../../tools/site_worker.mjs';
 import { siteDir } from './browser.mjs';
@@ -95,4 +96,17 @@ export function Installed(page, files) {
     }
     return false;
   }, { timeout: 20000, polling: 200 }, files);
+}
+
+// Versions A and B of the site, built side by side in a new temporary folder: each one's folder,
+// its cache's name and its files' hashes, and how many scripts a page of them loads.
+export async function TwoVersions(name) {
+  const work = await mkdtemp(path.join(os.tmpdir(), `ampacity-${name}-`));
+  const sites = {};
+  for (const tag of ['A', 'B']) {
+    sites[tag] = path.join(work, tag);
+    sites[`${tag}cache`] = await MakeVersion(sites[tag], tag);
+    sites[`${tag}files`] = await WorkerFiles(sites[tag]);
+  }
+  return { work, sites, scripts: await ScriptCount(sites.A) };
 }
