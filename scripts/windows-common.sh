@@ -13,11 +13,11 @@ WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine win
                   libgtest-dev googletest cmake make fonts-liberation2 xdotool locales
                   python3-olefile)
 
-# Only what the program and its tests use: Core, Gui, Widgets and Test, the windows and
-# offscreen platforms and the Windows styles. Debian's source has no wintab, so no tablets.
+# Only what the program and its tests use: Core, Gui, Widgets, PrintSupport and Test, the
+# windows and offscreen platforms and the Windows styles. Debian's source has no wintab, so no tablets.
 QT_CONFIGURE_OPTIONS=(-release -shared -nomake examples -nomake tests
                       -no-feature-sql -no-feature-network -no-feature-dbus
-                      -no-feature-printsupport -no-feature-concurrent -no-feature-xml
+                      -no-feature-concurrent -no-feature-xml
                       -no-feature-tabletevent -no-feature-testlib_selfcover)
 
 WINDOWS_TOOLCHAIN=$ROOT/cmake/mingw-w64-x86_64.cmake
