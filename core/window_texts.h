@@ -49,6 +49,67 @@ inline constexpr std::string_view kDisplayName = "Corrected ampacity";
 inline constexpr std::string_view kAppName = "Kovrel Ampacity";
 inline constexpr std::string_view kAppShortName = "Ampacity";
 
+// The smallest size for a load: the desktop's dialog and the page's field.
+inline constexpr std::string_view kSizeForLoadAction = "Smallest size for a load\u2026";
+inline constexpr std::string_view kSizeForLoadTitle = "Smallest size for a load";
+inline constexpr std::string_view kLoadFieldName = "Load (A)";
+inline constexpr std::string_view kFindSizeCaption = "Find size";
+inline constexpr std::string_view kSizeForLoadStatusName = "Size for the load";
+inline constexpr std::string_view kCancelCaption = "Cancel";
+// %1 the load, %2 the size, %3 what it carries under the conditions in force.
+inline constexpr std::string_view kSizeFound = "Smallest size for %1 A: %2, which carries %3 A";
+// %1 the table, %2 the load, %3 the ambient step, %4 the conductor step.
+inline constexpr std::string_view kNoSizeCarries = "No conductor in Table %1 carries %2 A at %3 with %4";
+inline constexpr std::string_view kLoadEmpty = "Type the load in amperes.";
+// %1 a number written as the user's language writes it.
+inline constexpr std::string_view kLoadNotANumber =
+    "That is not a load: type a number of amperes, such as %1.";
+inline constexpr std::string_view kLoadAmbiguous =
+    "That number can be read two ways: type it without a thousands separator.";
+inline constexpr std::string_view kLoadNotPositive = "The load must be more than 0 A.";
+// %1 the largest load.
+inline constexpr std::string_view kLoadTooLarge = "The load must be at most %1 A.";
+
+// The record of a lookup, and what copies, shares and prints it.
+inline constexpr std::string_view kCopyLookupCaption = "Copy lookup";
+inline constexpr std::string_view kPrintLookupAction = "Print lookup\u2026";
+inline constexpr std::string_view kShareCaption = "Share";
+inline constexpr std::string_view kPrintCaption = "Print";
+inline constexpr std::string_view kLookupCopied = "Lookup copied";
+inline constexpr std::string_view kRecordStatusName = "Lookup record";
+
+// The record's lines; %1, %2 and %3 are filled in by the core.
+inline constexpr std::string_view kRecordCode = "2002 Canadian Electrical Code, Part I";
+inline constexpr std::string_view kRecordTable = "Table %1: %2";
+inline constexpr std::string_view kRecordCopperRaceway = "copper conductors in raceway or cable";
+inline constexpr std::string_view kRecordCopperFreeAir = "copper conductors in free air";
+inline constexpr std::string_view kRecordAluminumRaceway = "aluminum conductors in raceway or cable";
+inline constexpr std::string_view kRecordAluminumFreeAir = "aluminum conductors in free air";
+inline constexpr std::string_view kRecordInsulation = "Insulation rated %1";
+inline constexpr std::string_view kRecordRated60 = "60\u00B0C";
+inline constexpr std::string_view kRecordRated75 = "75\u00B0C";
+inline constexpr std::string_view kRecordRated90 = "90\u00B0C";
+inline constexpr std::string_view kRecordSize = "Size: %1";
+inline constexpr std::string_view kRecordNoSize = "Size: none chosen";
+inline constexpr std::string_view kRecordAmpacity = "Allowable ampacity, Table %1: %2 A";
+inline constexpr std::string_view kRecordAmbient = "Ambient temperature, Table 5A, %1: \u00D7 %2";
+inline constexpr std::string_view kRecordAmbientNone =
+    "Ambient temperature, Table 5A, %1: not applied";
+inline constexpr std::string_view kRecordConductors = "Number of conductors, Table %1, %2: \u00D7 %3";
+inline constexpr std::string_view kRecordConductorsNone =
+    "Number of conductors, Table %1, %2: not applied";
+inline constexpr std::string_view kRecordCorrected = "Corrected ampacity: %1";
+inline constexpr std::string_view kRecordLink = "Open this lookup: %1";
+
+// The page's help, under its own heading.
+inline constexpr std::string_view kHelpCaption = "Help";
+inline constexpr std::string_view kHelpText =
+    "Step through the conditions with the five buttons, and choose a size or an ampacity: the "
+    "two lists follow each other. Type a load in Load (A) and press Enter or Find size for the "
+    "smallest size that carries it under the conditions in force. Copy lookup copies a record "
+    "of the lookup to show the inspector, with its link; Share sends it, and Print prints it "
+    "on one page.";
+
 // The web page's own notices. The start-up failure is shown where the core itself could not be
 // loaded, so the site's build writes it into the page in both languages.
 inline constexpr std::string_view kUpdateNotice = "A new version is ready \u2014 Reload";
