@@ -75,7 +75,9 @@ grep -q "dpkg-shlibdeps" <<<"$output" || fail "cpack failed without naming dpkg-
 ! compgen -G "$work/deb-without-shlibdeps/*.deb" >/dev/null ||
   fail "a package was made without dpkg-shlibdeps"
 contents=$(dpkg-deb -c "$deb")
-expected=(./usr/bin/kovrel-ampacity
+print_module=$(cd "$stage" && find lib -name ampacity_print.so)
+[ -n "$print_module" ] || fail "the print module is not installed"
+expected=(./usr/bin/kovrel-ampacity "./usr/$print_module"
           "./usr/share/applications/$id.desktop"
           "./usr/share/icons/hicolor/scalable/apps/$id.svg"
           "./usr/share/metainfo/$id.metainfo.xml"
@@ -90,7 +92,7 @@ done
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for package in libqt6widgets6 libqt6gui6 qt6-qpa-plugins "fonts-liberation2 | fonts-urw-base35"; do
+for package in libqt6widgets6 libqt6gui6 libqt6printsupport6 qt6-qpa-plugins "fonts-liberation2 | fonts-urw-base35"; do
   grep -qF "$package" <<<"$depends" || fail "$package is not among the dependencies"
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)
@@ -110,13 +112,23 @@ for page in "$man_page" "$french_man_page"; do
     fail "$page does not name version $version"
 done
 
+# The program looks for the print module where the package puts it, and does not load Qt's
+# print support itself.
+grep -qaF "../${print_module%/*}" "$unpacked/usr/bin/kovrel-ampacity" ||
+  fail "the program does not look for its print module in ${print_module%/*}"
+! readelf -dW "$unpacked/usr/bin/kovrel-ampacity" | grep -q 'NEEDED.*libQt6PrintSupport' ||
+  fail "the program itself links Qt's print support"
+
 # Release builds carry Debian's hardening: PIE, RELRO with BIND_NOW, the stack protector.
 if [ "$hardening" = hardened ]; then
-  elf=$(readelf -hldW --dyn-syms "$unpacked/usr/bin/kovrel-ampacity")
-  grep -q "Type: *DYN" <<<"$elf" || fail "the program is not position-independent"
-  grep -q GNU_RELRO <<<"$elf" || fail "the program has no RELRO segment"
-  grep -q "(FLAGS).*BIND_NOW" <<<"$elf" || fail "the program is not linked BIND_NOW"
-  grep -q __stack_chk_fail <<<"$elf" || fail "the program has no stack protector"
+  for binary in "usr/bin/kovrel-ampacity" "usr/$print_module"; do
+    elf=$(readelf -hldW --dyn-syms "$unpacked/$binary")
+    grep -q "Type: *DYN" <<<"$elf" || fail "$binary is not position-independent"
+    grep -q GNU_RELRO <<<"$elf" || fail "$binary has no RELRO segment"
+    grep -q "(FLAGS).*BIND_NOW" <<<"$elf" || fail "$binary is not linked BIND_NOW"
+  done
+  grep -q __stack_chk_fail <<<"$(readelf -W --dyn-syms "$unpacked/usr/bin/kovrel-ampacity")" ||
+    fail "the program has no stack protector"
 fi
 
 # lintian warns against unpacking packages as root, so as root it runs as nobody, on a copy

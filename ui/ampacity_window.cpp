@@ -1,15 +1,21 @@
 #include "ui/ampacity_window.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QGroupBox>
+#include <QMenu>
 #include <QTimer>
 #include <algorithm>
 #include <iterator>
 #include <utility>
 
+#include "core/load_size.h"
+#include "core/lookup_record.h"
 #include "core/window_texts.h"
 #include "ui/about_message.h"
 #include "ui/accessibility.h"
@@ -20,7 +26,9 @@
 #include "ui/field_list.h"
 #include "ui/interface_language.h"
 #include "ui/layout.h"
+#include "ui/load_dialog.h"
 #include "ui/poll_sleep.h"
+#include "ui/print_module.h"
 #include "ui/qt_text.h"
 #include "ui/type_ahead.h"
 #include "ui/window_icon.h"
@@ -30,6 +38,8 @@ namespace ampacity {
 namespace {
 
 constexpr int kPollIntervalMs = 50;
+// The record's size on paper: the window's font is made for a screen's small strip.
+constexpr double kPrintPointSize = 11;
 
 QColor ToQColor(RgbColour colour) {
   return QColor(colour.Red, colour.Green, colour.Blue);
@@ -75,6 +85,7 @@ AmpacityWindow::AmpacityWindow(QWidget* parent)
   ApplyLayout(*this);
   chainTabOrder();
   makeTimers();
+  makeActions();
   Form_Load();
   ComWS->setFocus();
 }
@@ -152,6 +163,37 @@ void AmpacityWindow::makeTimers() {
   Timer1->start();
   pollSleep_ = std::make_unique<PollSleep>(
       *this, [this](bool reachable) { reachable ? resumePoll() : suspendPoll(); });
+}
+
+// Reached from the context menu anywhere on the window, and by their keys wherever the focus
+// is in it.
+void AmpacityWindow::makeActions() {
+  auto makeAction = [this](const char* name, std::string_view text, QKeySequence keys,
+                           void (AmpacityWindow::*trigger)()) {
+    auto* action = new QAction(Translated(text), this);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setShortcutVisibleInContextMenu(true);
+    connect(action, &QAction::triggered, this, trigger);
+    addAction(action);
+    return action;
+  };
+  SizeForLoadAction = makeAction("SizeForLoadAction", kSizeForLoadAction,
+                                 QKeySequence(Qt::CTRL | Qt::Key_L), &AmpacityWindow::askForLoad);
+  CopyLookupAction =
+      makeAction("CopyLookupAction", kCopyLookupCaption,
+                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &AmpacityWindow::copyLookup);
+  PrintLookupAction = makeAction("PrintLookupAction", kPrintLookupAction,
+                                 QKeySequence(Qt::CTRL | Qt::Key_P), &AmpacityWindow::printLookup);
+
+  // The controls hand a right click on to the window, which shows the actions; the display
+  // keeps its edit menu and adds them.
+  setContextMenuPolicy(Qt::ActionsContextMenu);
+  for (QWidget* control : findChildren<QWidget*>()) {
+    if (control != CorectAmpacity) control->setContextMenuPolicy(Qt::NoContextMenu);
+  }
+  CorectAmpacity->installEventFilter(this);
 }
 
 void AmpacityWindow::Form_Load() {
@@ -234,6 +276,10 @@ void AmpacityWindow::TiCom3(const LookupView& view, const LookupView* drawn) {
 }
 
 bool AmpacityWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ContextMenu && watched == CorectAmpacity) {
+    showDisplayMenu(*static_cast<QContextMenuEvent*>(event));
+    return true;
+  }
   if (event->type() == QEvent::FocusIn) {
     if (watched == ComWS) ComWS_GotFocus();
     if (watched == ComAM) ComAM_GotFocus();
@@ -317,6 +363,51 @@ void AmpacityWindow::AboutCmd_Click() {
 void AmpacityWindow::ExitCmd_Click() {
   stopTimers();
   QCoreApplication::quit();
+}
+
+void AmpacityWindow::askForLoad() {
+  LoadDialog dialog(this, [this](const QString& typed) { return findSizeForLoad(typed); });
+  dialog.exec();
+  focusSizeList();
+}
+
+// As a button: the choice made since the last tick reaches the session first.
+std::optional<QString> AmpacityWindow::findSizeForLoad(const QString& typed) {
+  finishPendingCopy();
+  LoadAnswer answer = SizeForLoad(session_, typed.toStdString(), CoreTranslation());
+  if (answer.Outcome != LoadOutcome::Found) return ToQString(answer.Message);
+  session_ = std::move(answer.Session);
+  draw();
+  return std::nullopt;
+}
+
+std::string AmpacityWindow::lookupRecord() {
+  finishPendingCopy();
+  return LookupRecord(session_, AMPACITY_WEB_APP, CoreTranslation());
+}
+
+void AmpacityWindow::copyLookup() {
+  QGuiApplication::clipboard()->setText(ToQString(lookupRecord()));
+  focusSizeList();
+}
+
+void AmpacityWindow::printLookup() {
+  const QString record = ToQString(lookupRecord());
+  const PrintModule* module = PrintModule::Get();
+  QFont font = this->font();
+  font.setPointSizeF(kPrintPointSize);
+  if (!module || module->printWithDialog(this, Translated(kRecordStatusName), record, font) ==
+                     PrintOutcome::Failed) {
+    QApplication::beep();
+  }
+  focusSizeList();
+}
+
+void AmpacityWindow::showDisplayMenu(const QContextMenuEvent& event) {
+  std::unique_ptr<QMenu> menu(CorectAmpacity->createStandardContextMenu());
+  menu->addSeparator();
+  menu->addActions(actions());
+  menu->exec(event.globalPos());
 }
 
 void AmpacityWindow::stopTimers() {

@@ -20,16 +20,22 @@
 //   copy is finished, both timers stop, and the one that led starts again on waking.
 // - The desktop's palette, read at start and on every theme change, picks the fields'
 //   background.
+// - The window's context menu and its keys: the smallest size for a load (a dialog whose
+//   answer the session gives, drawn as after a button), and the lookup's record, copied or
+//   printed. Printing loads the print module the first time.
 
 #include <QColor>
 #include <QWidget>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "core/calc_state.h"
 #include "core/lookup_session.h"
 
 class QAbstractItemView;
+class QAction;
+class QContextMenuEvent;
 class QGroupBox;
 class QPushButton;
 class QTimer;
@@ -60,6 +66,7 @@ class AmpacityWindow : public QWidget {
   void makeControls();
   void chainTabOrder();
   void makeTimers();
+  void makeActions();
 
   // Load: the session's start, drawn: the size list with 14 AWG selected, the ampacity list
   // of Table 2 with none until the first tick, the window caption.
@@ -82,6 +89,17 @@ class AmpacityWindow : public QWidget {
   void AboutCmd_Click();
   // Ends the program at once.
   void ExitCmd_Click();
+
+  // The context menu's actions. Each ends with the size list leading, as a button does.
+  void askForLoad();
+  void copyLookup();
+  void printLookup();
+  // The load typed in the dialog: nothing once the lists show its size, else why not.
+  std::optional<QString> findSizeForLoad(const QString& typed);
+  // The record of the lookup as the lists show it now.
+  std::string lookupRecord();
+  // The display's own edit menu, with the window's actions after it.
+  void showDisplayMenu(const QContextMenuEvent& event);
 
   // A button that rebuilds a list stops the poll first; the correction steps leave it running.
   void forwardClick(Command command, bool stopsPoll);
@@ -131,6 +149,9 @@ class AmpacityWindow : public QWidget {
   DisplayField* CorectAmpacity = nullptr;
   QTimer* Timer1 = nullptr;
   QTimer* Timer2 = nullptr;
+  QAction* SizeForLoadAction = nullptr;
+  QAction* CopyLookupAction = nullptr;
+  QAction* PrintLookupAction = nullptr;
   // The timer that led when the poll fell asleep; none while it is awake.
   QTimer* sleepingLeader_ = nullptr;
   std::unique_ptr<PollSleep> pollSleep_;

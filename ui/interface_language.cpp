@@ -68,6 +68,10 @@ QString Translated(std::string_view english) {
   return QCoreApplication::translate(kContext, std::string(english).c_str());
 }
 
+Translate CoreTranslation() {
+  return [](std::string_view english) { return Translated(english).toStdString(); };
+}
+
 char DecimalSeparator() {
   return DecimalSeparatorFor(
       QCoreApplication::translate(kContext, ".", "decimal separator of the corrected ampacity")

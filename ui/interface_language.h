@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/interface_language.h"
+#include "core/message_text.h"
 
 namespace ampacity {
 
@@ -19,6 +20,9 @@ InterfaceLanguage InstallTranslations();
 // A text of the window in the interface language. The English text is the key, so the core's
 // captions need nothing from Qt to be translated.
 QString Translated(std::string_view english);
+
+// Translated, as the core takes it for the messages and the record it writes.
+Translate CoreTranslation();
 
 // What the display writes between the whole and the decimal part of a number.
 char DecimalSeparator();

@@ -1,0 +1,70 @@
+#include "ui/print/record_print.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFont>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextDocument>
+#include <QWidget>
+
+namespace ampacity {
+namespace {
+
+constexpr double kMarginMm = 20;
+
+// The text laid out for the printer's resolution and page, shrunk as a whole if it would
+// run onto a second page: a record is shown as one sheet.
+bool PrintOnOnePage(QPrinter& printer, const QString& text, const QFont& font) {
+  printer.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                         QPageLayout::Millimeter);
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+
+  QTextDocument document;
+  document.documentLayout()->setPaintDevice(&printer);
+  document.setDefaultFont(font);
+  document.setDocumentMargin(0);
+  document.setPlainText(text);
+  document.setTextWidth(page.width());
+  const double height = document.size().height();
+  if (height > page.height()) {
+    const double scale = page.height() / height;
+    document.setTextWidth(page.width() / scale);
+    painter.scale(scale, scale);
+  }
+  document.drawContents(&painter);
+  return painter.end();
+}
+
+}  // namespace
+}  // namespace ampacity
+
+using ampacity::PrintOutcome;
+
+extern "C" Q_DECL_EXPORT PrintOutcome AmpacityPrintWithDialog(QWidget* parent, const QString& title,
+                                                              const QString& text,
+                                                              const QFont& font) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(title);
+  QPrintDialog dialog(&printer, parent);
+  dialog.setWindowTitle(title);
+  // One page: no page range to choose.
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  if (dialog.exec() != QDialog::Accepted) return PrintOutcome::Cancelled;
+  return ampacity::PrintOnOnePage(printer, text, font) ? PrintOutcome::Printed
+                                                       : PrintOutcome::Failed;
+}
+
+extern "C" Q_DECL_EXPORT PrintOutcome AmpacityPrintToPdf(const QString& path, const QString& title,
+                                                         const QString& text, const QFont& font) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(title);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path);
+  return ampacity::PrintOnOnePage(printer, text, font) ? PrintOutcome::Printed
+                                                       : PrintOutcome::Failed;
+}
