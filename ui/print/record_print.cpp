@@ -7,15 +7,17 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextDocument>
+#include <QTextOption>
 #include <QWidget>
+#include <algorithm>
 
 namespace ampacity {
 namespace {
 
 constexpr double kMarginMm = 20;
 
-// The text laid out for the printer's resolution and page, shrunk as a whole if it would
-// run onto a second page: a record is shown as one sheet.
+// The text laid out for the printer's resolution and page, its lines unbroken (a link cut in
+// two opens nothing) and the whole shrunk where it would not fit: a record is one sheet.
 bool PrintOnOnePage(QPrinter& printer, const QString& text, const QFont& font) {
   printer.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
                          QPageLayout::Millimeter);
@@ -27,14 +29,13 @@ bool PrintOnOnePage(QPrinter& printer, const QString& text, const QFont& font) {
   document.documentLayout()->setPaintDevice(&printer);
   document.setDefaultFont(font);
   document.setDocumentMargin(0);
+  QTextOption unbroken;
+  unbroken.setWrapMode(QTextOption::NoWrap);
+  document.setDefaultTextOption(unbroken);
   document.setPlainText(text);
-  document.setTextWidth(page.width());
-  const double height = document.size().height();
-  if (height > page.height()) {
-    const double scale = page.height() / height;
-    document.setTextWidth(page.width() / scale);
-    painter.scale(scale, scale);
-  }
+  const QSizeF size = document.size();
+  const double scale = std::min({1.0, page.width() / size.width(), page.height() / size.height()});
+  painter.scale(scale, scale);
   document.drawContents(&painter);
   return painter.end();
 }

@@ -1,0 +1,282 @@
+// The smallest size for a load: the dialog that Ctrl+L and the context menu open, the row it
+// reaches, and everything left as it was when the load is no load or too large for any size.
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTest>
+#include <algorithm>
+
+#include "core/load_size.h"
+#include "core/lookup_session.h"
+#include "core/window_texts.h"
+#include "tests/support/expected_display.h"
+#include "tests/support/modal_answer.h"
+#include "tests/support/window_fixture.h"
+#include "ui/interface_language.h"
+
+using ampacity::ToQString;
+
+namespace {
+
+// The conditions set with the buttons, as in the French test: a for ambient, w for wires,
+// m for material.
+void Click(WindowFixture& ui, char key) {
+  QPushButton* button = key == 'a' ? ui.AmbCmnd : key == 'w' ? ui.NoOfWCmd : ui.MaterCmnd;
+  QTest::mouseClick(button, Qt::LeftButton);
+}
+
+ampacity::Command CommandFor(char key) {
+  using ampacity::Command;
+  return key == 'a' ? Command::Ambient : key == 'w' ? Command::Conductors : Command::Material;
+}
+
+// What the window shows, to see that nothing changed.
+struct Shown {
+  QStringList sizes, ampacities;
+  int sizeRow, ampacityRow;
+  QString display, frame2, title;
+  bool displayShown;
+
+  explicit Shown(const WindowFixture& ui)
+      : sizes(ui.entries(ui.ComWS)),
+        ampacities(ui.entries(ui.ComAM)),
+        sizeRow(ui.ComWS->currentIndex()),
+        ampacityRow(ui.ComAM->currentIndex()),
+        display(ui.display()),
+        frame2(ui.Frame2->title()),
+        title(ui.window->windowTitle()),
+        displayShown(ui.CorectAmpacity->isVisible()) {}
+  bool operator==(const Shown& other) const {
+    return sizes == other.sizes && ampacities == other.ampacities && sizeRow == other.sizeRow &&
+           ampacityRow == other.ampacityRow && display == other.display && frame2 == other.frame2 &&
+           title == other.title && displayShown == other.displayShown;
+  }
+};
+
+QLineEdit* LoadEdit(QWidget& dialog) {
+  return dialog.findChild<QLineEdit*>(QStringLiteral("LoadEdit"));
+}
+
+QPushButton* Button(QWidget& dialog, QDialogButtonBox::StandardButton which) {
+  auto* buttons = dialog.findChild<QDialogButtonBox*>();
+  return buttons ? buttons->button(which) : nullptr;
+}
+
+// Ctrl+L, the load typed and OK: true when the dialog closed on it.
+bool EnterLoad(WindowFixture& ui, const QString& typed) {
+  bool closed = false;
+  const bool opened = ampacity::test::ActAndAnswerModal(
+      [&] { QTest::keyClick(ui.window.get(), Qt::Key_L, Qt::ControlModifier); },
+      [&](QWidget& dialog) {
+        QLineEdit* field = LoadEdit(dialog);
+        if (!field) {
+          dialog.close();
+          return;
+        }
+        QTest::keyClicks(field, typed);
+        QTest::keyClick(field, Qt::Key_Return);
+        closed = !dialog.isVisible();
+        if (!closed) dialog.close();
+      });
+  return opened && closed;
+}
+
+}  // namespace
+
+class WindowLoadTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { ampacity::InstallTranslations(); }
+
+  void loadReachesTheSmallestSize_data() {
+    QTest::addColumn<QString>("clicks");
+    QTest::addColumn<bool>("ampacitiesLead");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("size");
+    QTest::addRow("at 55 A") << "" << false << "55"
+                             << "6 AWG";
+    QTest::addRow("at 70 A, with the ampacity list leading") << "" << true << "70 A"
+                                                             << "4 AWG";
+    QTest::addRow("12.3 A at 0.82, the smallest size exactly") << "a" << false << "12.3"
+                                                               << "14 AWG";
+    QTest::addRow("at 0.82 with 4-6 wires") << "aw" << false << "10"
+                                            << "12 AWG";
+    QTest::addRow("aluminum, whose list starts at 12 AWG") << "m" << false << "1"
+                                                           << "12 AWG";
+    QTest::addRow("only the largest size") << "" << false << "560"
+                                           << "2000 MCM";
+  }
+
+  void loadReachesTheSmallestSize() {
+    QFETCH(QString, clicks);
+    QFETCH(bool, ampacitiesLead);
+    QFETCH(QString, typed);
+    QFETCH(QString, size);
+    WindowFixture ui;
+    for (QChar key : clicks) Click(ui, key.toLatin1());
+    if (ampacitiesLead) {
+      ui.ComAM->setFocus(Qt::MouseFocusReason);
+      QVERIFY(ui.Timer2->isActive());
+    }
+    // A choice not yet copied across by the poll is overtaken by the load.
+    ui.ComWS->setCurrentIndex(ui.ComWS->count() - 2);
+    const bool displayShown = ui.CorectAmpacity->isVisible();
+
+    QVERIFY2(EnterLoad(ui, typed), "the dialog did not close on a load some size carries");
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(ui.ComWS->currentText().trimmed(), size);
+    const int row = ui.ComWS->currentIndex();
+    QCOMPARE(ui.ComAM->currentIndex(), row);
+    QCOMPARE(ui.window->state().WSIndex, row);
+    QCOMPARE(ui.display(), ampacity::test::ExpectedDisplayText(ui.window->state(), row));
+    QCOMPARE(ui.CorectAmpacity->isVisible(), displayShown);
+    // As after a button: the size list leads, and the next tick keeps the row.
+    QCOMPARE(ui.window->focusWidget(), ui.ComWS);
+    QVERIFY(ui.Timer1->isActive());
+    QVERIFY(!ui.Timer2->isActive());
+    QVERIFY(ui.tick());
+    QCOMPARE(ui.ComWS->currentIndex(), row);
+    QCOMPARE(ui.ComAM->currentIndex(), row);
+  }
+
+  // The core's message in a box, the dialog still open with what was typed, and nothing in
+  // the window changed, before or after Cancel.
+  void noLoadAndNoSizeChangeNothing_data() {
+    QTest::addColumn<QString>("clicks");
+    QTest::addColumn<QString>("typed");
+    QTest::addRow("empty") << ""
+                           << "";
+    QTest::addRow("not a number") << ""
+                                  << "<b>ten</b>";
+    QTest::addRow("zero") << ""
+                          << "0";
+    QTest::addRow("negative") << ""
+                              << "-5";
+    QTest::addRow("over 10,000 A") << ""
+                                   << "10001";
+    QTest::addRow("no size carries it") << ""
+                                        << "560.01";
+    QTest::addRow("no size carries it at 0.82 with 4-6 wires") << "aw"
+                                                               << "3000";
+  }
+
+  void noLoadAndNoSizeChangeNothing() {
+    QFETCH(QString, clicks);
+    QFETCH(QString, typed);
+    WindowFixture ui;
+    ampacity::LookupSession mirror = ampacity::StartSession(ampacity::DecimalSeparator());
+    for (QChar key : clicks) {
+      Click(ui, key.toLatin1());
+      mirror = ampacity::Click(std::move(mirror), CommandFor(key.toLatin1()));
+    }
+    QVERIFY(ui.tick());
+    mirror = ampacity::Tick(std::move(mirror), ampacity::LeadingList::Sizes, 0);
+    const auto expected =
+        ampacity::SizeForLoad(mirror, typed.toStdString(), ampacity::CoreTranslation());
+    QVERIFY(expected.Outcome != ampacity::LoadOutcome::Found);
+    const Shown before(ui);
+
+    QString message, boxTitle, keptText;
+    Qt::TextFormat format = Qt::AutoText;
+    bool stayedOpen = false, shownUnchanged = false;
+    const bool opened = ampacity::test::ActAndAnswerModal(
+        [&] { QTest::keyClick(ui.ComWS, Qt::Key_L, Qt::ControlModifier); },
+        [&](QWidget& dialog) {
+          QLineEdit* field = LoadEdit(dialog);
+          if (!field) {
+            dialog.close();
+            return;
+          }
+          QTest::keyClicks(field, typed);
+          ampacity::test::ActAndAnswerModal(
+              [&] { QTest::mouseClick(Button(dialog, QDialogButtonBox::Ok), Qt::LeftButton); },
+              [&](QWidget& modal) {
+                if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
+                  message = box->text();
+                  boxTitle = box->windowTitle();
+                  format = box->textFormat();
+                  QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+                } else {
+                  modal.close();
+                }
+              });
+          stayedOpen = dialog.isVisible();
+          keptText = field->text();
+          shownUnchanged = Shown(ui) == before;
+          QTest::mouseClick(Button(dialog, QDialogButtonBox::Cancel), Qt::LeftButton);
+        });
+
+    QVERIFY2(opened, "Ctrl+L opened no dialog");
+    QCOMPARE(message, ToQString(expected.Message));
+    QCOMPARE(boxTitle, ampacity::Translated(ampacity::kSizeForLoadTitle));
+    QCOMPARE(format, Qt::PlainText);
+    QVERIFY2(stayedOpen, "the dialog closed on a load no size was found for");
+    QCOMPARE(keptText, typed);
+    QVERIFY2(shownUnchanged, "the window changed while the dialog was open");
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(Shown(ui) == before);
+    QVERIFY(ui.tick());
+    QVERIFY(Shown(ui) == before);
+    QVERIFY(ui.Timer1->isActive());
+  }
+
+  // Right-clicking any control shows the window's menu; its first entry opens the dialog,
+  // whose Escape leaves the lookup as it was.
+  void contextMenuOpensTheDialog() {
+    WindowFixture ui;
+    QVERIFY(ui.tick());
+    const Shown before(ui);
+    for (QWidget* control :
+         {static_cast<QWidget*>(ui.MaterCmnd), static_cast<QWidget*>(ui.ComAM),
+          static_cast<QWidget*>(ui.Frame2), static_cast<QWidget*>(ui.window.get())}) {
+      QStringList entries;
+      QString dialogTitle;
+      const bool shown = ampacity::test::RightClickAndAnswerMenu(*control, [&](QMenu& menu) {
+        for (QAction* action : menu.actions()) entries << action->objectName();
+        QAction* sizeForLoad = menu.actions().value(0);
+        ampacity::test::ActAndAnswerModal(
+            [&] {
+              QTest::mouseClick(&menu, Qt::LeftButton, {},
+                                menu.actionGeometry(sizeForLoad).center());
+            },
+            [&](QWidget& dialog) {
+              dialogTitle = dialog.windowTitle();
+              QTest::keyClick(&dialog, Qt::Key_Escape);
+            });
+      });
+      QVERIFY2(shown, qPrintable(control->objectName()));
+      QCOMPARE(entries,
+               (QStringList{"SizeForLoadAction", "CopyLookupAction", "PrintLookupAction"}));
+      QCOMPARE(dialogTitle, ampacity::Translated(ampacity::kSizeForLoadTitle));
+      QVERIFY(!QApplication::activeModalWidget());
+      QVERIFY(Shown(ui) == before);
+    }
+  }
+
+  // The display keeps its own edit menu, with the window's entries after it.
+  void displayMenuEndsWithTheWindowsEntries() {
+    WindowFixture ui;
+    QTest::mouseClick(ui.AmbCmnd, Qt::LeftButton);
+    QVERIFY(ui.CorectAmpacity->isVisible());
+    QStringList entries, texts;
+    const bool shown =
+        ampacity::test::RightClickAndAnswerMenu(*ui.CorectAmpacity, [&](QMenu& menu) {
+          for (QAction* action : menu.actions()) {
+            if (!action->isSeparator()) entries << action->objectName();
+            texts << action->text();
+          }
+          menu.close();
+        });
+    QVERIFY(shown);
+    QVERIFY(std::any_of(texts.begin(), texts.end(), [](const QString& text) {
+      return text.startsWith(QCoreApplication::translate("QLineEdit", "&Copy"));
+    }));
+    QCOMPARE(entries.mid(entries.size() - 3),
+             (QStringList{"SizeForLoadAction", "CopyLookupAction", "PrintLookupAction"}));
+  }
+};
+
+QTEST_MAIN(WindowLoadTest)
+#include "window_load_test.moc"

@@ -1,0 +1,171 @@
+// The record of the lookup: copied as the core writes it, printed on one page through the print
+// module, which the window loads only when it first prints.
+#include <QClipboard>
+#include <QFile>
+#include <QMenu>
+#include <QMimeData>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "core/lookup_record.h"
+#include "core/lookup_session.h"
+#include "tests/support/modal_answer.h"
+#include "tests/support/window_fixture.h"
+#include "ui/interface_language.h"
+#include "ui/print_module.h"
+
+using ampacity::ToQString;
+
+namespace {
+
+// The record the core writes for the start-up lookup after these buttons, with the size at
+// this row.
+QString ExpectedRecord(std::initializer_list<ampacity::Command> clicks, int row) {
+  ampacity::LookupSession session = ampacity::StartSession(ampacity::DecimalSeparator());
+  for (ampacity::Command command : clicks) session = ampacity::Click(std::move(session), command);
+  session = ampacity::Tick(std::move(session), ampacity::LeadingList::Sizes, row);
+  return ToQString(ampacity::LookupRecord(session, AMPACITY_WEB_APP, ampacity::CoreTranslation()));
+}
+
+// Whether any library of this name is mapped into the process; none where the system does not
+// say.
+std::optional<bool> Loaded(const QString& library) {
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  if (!maps.open(QIODevice::ReadOnly)) return std::nullopt;
+  return QString::fromLocal8Bit(maps.readAll()).contains(library, Qt::CaseInsensitive);
+}
+
+// What a PDF tool of the system says of the file.
+QString Run(const QString& tool, const QStringList& arguments) {
+  QProcess process;
+  process.start(tool, arguments);
+  if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+    return QStringLiteral("%1 failed: %2")
+        .arg(tool, QString::fromLocal8Bit(process.readAllStandardError()));
+  }
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int PageCount(const QString& pdf) {
+  const auto match =
+      QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"), QRegularExpression::MultilineOption)
+          .match(Run(QStringLiteral("pdfinfo"), {pdf}));
+  return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+// The words of a text, whatever its lines and blanks.
+QStringList Words(const QString& text) {
+  return text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+}  // namespace
+
+class WindowRecordTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { ampacity::InstallTranslations(); }
+
+  // First: nothing before it may have printed.
+  void printSupportIsLoadedOnlyToPrint() {
+    WindowFixture ui;
+    QVERIFY(ui.tick());
+    const std::optional<bool> atStart = Loaded(QStringLiteral("Qt6PrintSupport"));
+    if (!atStart) QSKIP("this system does not list a process's libraries in /proc");
+    QVERIFY2(!*atStart, "the window loaded Qt's print support before anything was printed");
+    QVERIFY(ampacity::PrintModule::Get());
+    QVERIFY2(*Loaded(QStringLiteral("Qt6PrintSupport")), "the print module did not bring it");
+  }
+
+  // The record reflects the row chosen since the last tick; from the keys and from the menu.
+  void copyPutsTheCoresRecordOnTheClipboard() {
+    using ampacity::Command;
+    WindowFixture ui;
+    QTest::mouseClick(ui.AmbCmnd, Qt::LeftButton);
+    QTest::mouseClick(ui.NoOfWCmd, Qt::LeftButton);
+    QVERIFY(ui.tick());
+    ui.ComWS->setCurrentIndex(5);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+
+    QTest::keyClick(ui.ComWS, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QString expected = ExpectedRecord({Command::Ambient, Command::Conductors}, 5);
+    QCOMPARE(clipboard->text(), expected);
+    QCOMPARE(clipboard->mimeData()->formats(), QStringList{"text/plain"});
+    QVERIFY(expected.contains(QStringLiteral(AMPACITY_WEB_APP)));
+    QCOMPARE(ui.ComAM->currentIndex(), 5);
+    QCOMPARE(ui.window->focusWidget(), ui.ComWS);
+
+    // The menu, from the ampacity list leading on another row.
+    ui.ComAM->setFocus(Qt::MouseFocusReason);
+    ui.ComAM->setCurrentIndex(9);
+    clipboard->clear();
+    const bool shown = ampacity::test::RightClickAndAnswerMenu(*ui.ComAM, [](QMenu& menu) {
+      for (QAction* action : menu.actions()) {
+        if (action->objectName() == QLatin1String("CopyLookupAction")) {
+          QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(action).center());
+        }
+      }
+    });
+    QVERIFY(shown);
+    QCOMPARE(clipboard->text(), ExpectedRecord({Command::Ambient, Command::Conductors}, 9));
+    QVERIFY(ui.Timer1->isActive());
+  }
+
+  // The module prints without the dialog into a PDF file: one page holding the record's
+  // words, also for a text many times as long.
+  void recordPrintsOnOnePage_data() {
+    QTest::addColumn<int>("copies");
+    QTest::addRow("the record") << 1;
+    QTest::addRow("a text eight times as long") << 8;
+  }
+
+  void recordPrintsOnOnePage() {
+    QFETCH(int, copies);
+    WindowFixture ui;
+    QTest::mouseClick(ui.AmbCmnd, Qt::LeftButton);
+    QVERIFY(ui.tick());
+    QString text;
+    for (int i = 0; i < copies; ++i) text += ExpectedRecord({ampacity::Command::Ambient}, 0) + "\n";
+    const ampacity::PrintModule* module = ampacity::PrintModule::Get();
+    QVERIFY2(module, "no print module beside the program");
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("lookup.pdf"));
+    QFont font = ui.window->font();
+    font.setPointSize(11);
+    QCOMPARE(module->printToPdf(pdf, QStringLiteral("Lookup record"), text, font),
+             ampacity::PrintOutcome::Printed);
+    QCOMPARE(PageCount(pdf), 1);
+    QCOMPARE(Words(Run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})), Words(text));
+  }
+
+  // Ctrl+P opens the system's print dialog, from the module; cancelled, nothing changes and
+  // the size list leads again.
+  void ctrlPOpensThePrintDialog() {
+    if (QSysInfo::productType() == QLatin1String("windows")) {
+      QSKIP("Windows' print dialog is the system's own, outside Qt's widgets");
+    }
+    WindowFixture ui;
+    ui.ComAM->setFocus(Qt::MouseFocusReason);
+    QString kind;
+    const bool opened = ampacity::test::ActAndAnswerModal(
+        [&] { QTest::keyClick(ui.ComAM, Qt::Key_P, Qt::ControlModifier); },
+        [&](QWidget& dialog) {
+          kind = dialog.inherits("QPrintDialog")
+                     ? QStringLiteral("QPrintDialog")
+                     : QString::fromLatin1(dialog.metaObject()->className());
+          dialog.close();
+        });
+    QVERIFY2(opened, "Ctrl+P opened no dialog");
+    QCOMPARE(kind, QStringLiteral("QPrintDialog"));
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(ui.window->focusWidget(), ui.ComWS);
+    QVERIFY(ui.Timer1->isActive());
+  }
+};
+
+QTEST_MAIN(WindowRecordTest)
+#include "window_record_test.moc"
