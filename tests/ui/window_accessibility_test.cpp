@@ -2,10 +2,15 @@
 // announce a new choice, a new caption and a new corrected ampacity.
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QDialogButtonBox>
+#include <QMenu>
+#include <QMessageBox>
 #include <QTest>
 
 #include "core/ampacity_tables.h"
+#include "core/window_texts.h"
 #include "tests/support/heard_events.h"
+#include "tests/support/modal_answer.h"
 #include "tests/support/window_fixture.h"
 
 using ampacity::ToQString;
@@ -256,6 +261,73 @@ class WindowAccessibilityTest : public QObject {
     const QRect field(ui.CorectAmpacity->mapToGlobal(QPoint(0, 0)), ui.CorectAmpacity->size());
     QVERIFY(field.contains(first));
     QCOMPARE(text->offsetAtPoint(second.center() + QPoint(1, 0)), 2);
+  }
+
+  // The context menu's entries with their keys, the load dialog's field by its label, and the
+  // message a load that is no load brings, as a screen reader reads them.
+  void contextMenuAndLoadDialogAreNamed() {
+    HeardEvents heard;
+    WindowFixture ui;
+    QStringList entries, keys;
+    QAccessible::Role menuRole = QAccessible::NoRole;
+    QString dialogName, fieldName, labelledBy, okName, cancelName, boxName, boxText;
+    QAccessible::Role dialogRole = QAccessible::NoRole, fieldRole = QAccessible::NoRole,
+                      boxRole = QAccessible::NoRole;
+    const bool shown = ampacity::test::RightClickAndAnswerMenu(*ui.ComWS, [&](QMenu& menu) {
+      QAccessibleInterface* popup = Interface(&menu);
+      menuRole = popup->role();
+      for (int i = 0; i < popup->childCount(); ++i) {
+        entries << popup->child(i)->text(QAccessible::Name);
+        keys << popup->child(i)->text(QAccessible::Accelerator);
+      }
+      ampacity::test::ActAndAnswerModal(
+          [&] {
+            QTest::mouseClick(&menu, Qt::LeftButton, {},
+                              menu.actionGeometry(menu.actions().value(0)).center());
+          },
+          [&](QWidget& dialog) {
+            dialogRole = Interface(&dialog)->role();
+            dialogName = Name(&dialog);
+            auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("LoadEdit"));
+            auto* buttons = dialog.findChild<QDialogButtonBox*>();
+            if (!field || !buttons) {
+              dialog.close();
+              return;
+            }
+            fieldRole = Interface(field)->role();
+            fieldName = Name(field);
+            for (const auto& [label, relation] : Interface(field)->relations(QAccessible::Label)) {
+              labelledBy = label->text(QAccessible::Name);
+            }
+            okName = Name(buttons->button(QDialogButtonBox::Ok));
+            cancelName = Name(buttons->button(QDialogButtonBox::Cancel));
+            ampacity::test::ActAndAnswerModal(
+                [&] { QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton); },
+                [&](QWidget& box) {
+                  boxRole = Interface(&box)->role();
+                  boxName = Name(&box);
+                  boxText = Value(&box);
+                  box.close();
+                });
+            dialog.close();
+          });
+    });
+    QVERIFY(shown);
+    QCOMPARE(menuRole, QAccessible::PopupMenu);
+    QCOMPARE(entries, (QStringList{ToQString("Smallest size for a load\u2026"), "Copy lookup",
+                                   ToQString("Print lookup\u2026")}));
+    QCOMPARE(keys, (QStringList{"Ctrl+L", "Ctrl+Shift+C", "Ctrl+P"}));
+    QCOMPARE(dialogRole, QAccessible::Dialog);
+    QCOMPARE(dialogName, QStringLiteral("Smallest size for a load"));
+    QCOMPARE(fieldRole, QAccessible::EditableText);
+    QCOMPARE(fieldName, QStringLiteral("Load (A)"));
+    QCOMPARE(labelledBy, QStringLiteral("Load (A)"));
+    QCOMPARE(okName, QStringLiteral("OK"));
+    QCOMPARE(cancelName, QStringLiteral("Cancel"));
+    // The empty field's message, read out as the box's value.
+    QCOMPARE(boxRole, QAccessible::AlertMessage);
+    QCOMPARE(boxName, dialogName);
+    QCOMPARE(boxText, ToQString(ampacity::kLoadEmpty));
   }
 };
 

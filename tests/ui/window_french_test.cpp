@@ -1,5 +1,9 @@
 // The window on a French desktop (see CMakeLists): every caption of every state, the display
 // with the decimal comma, the About message and Qt's own button, all in Canadian French.
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 #include <iterator>
@@ -251,6 +255,64 @@ class WindowFrenchTest : public QObject {
     QCOMPARE(ok, QCoreApplication::translate("QPlatformTheme", "OK"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Close"), QStringLiteral("Fermer"));
+  }
+
+  // The context menu and the load dialog in French, the load read with the decimal comma,
+  // the message and the record in French.
+  void contextMenuLoadAndRecordInFrench() {
+    WindowFixture ui;
+    QStringList entries;
+    QString title, label, field, cancel, message;
+    const bool shown = ampacity::test::RightClickAndAnswerMenu(*ui.ComWS, [&](QMenu& menu) {
+      for (QAction* action : menu.actions()) entries << action->text();
+      ampacity::test::ActAndAnswerModal(
+          [&] {
+            QTest::mouseClick(&menu, Qt::LeftButton, {},
+                              menu.actionGeometry(menu.actions().value(0)).center());
+          },
+          [&](QWidget& dialog) {
+            auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("LoadEdit"));
+            auto* buttons = dialog.findChild<QDialogButtonBox*>();
+            auto* text = dialog.findChild<QLabel*>();
+            if (!edit || !buttons || !text) {
+              dialog.close();
+              return;
+            }
+            title = dialog.windowTitle();
+            label = text->text();
+            field = edit->accessibleName();
+            cancel = buttons->button(QDialogButtonBox::Cancel)->text();
+            QTest::keyClicks(edit, QStringLiteral("0"));
+            ampacity::test::ActAndAnswerModal(
+                [&] { QTest::keyClick(edit, Qt::Key_Return); },
+                [&](QWidget& box) {
+                  if (auto* messageBox = qobject_cast<QMessageBox*>(&box))
+                    message = messageBox->text();
+                  box.close();
+                });
+            edit->setText(QStringLiteral("62,5"));
+            QTest::keyClick(edit, Qt::Key_Return);
+          });
+    });
+    QVERIFY(shown);
+    QCOMPARE(entries, (QStringList{ToQString("Plus petit calibre pour une charge\u2026"),
+                                   QStringLiteral("Copier la consultation"),
+                                   ToQString("Imprimer la consultation\u2026")}));
+    QCOMPARE(title, QStringLiteral("Plus petit calibre pour une charge"));
+    QCOMPARE(label, QStringLiteral("Charge (A)"));
+    QCOMPARE(field, QStringLiteral("Charge (A)"));
+    QCOMPARE(cancel, QStringLiteral("Annuler"));
+    QCOMPARE(message, ToQString("La charge doit \u00EAtre sup\u00E9rieure \u00E0 0\u00A0A."));
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(ui.ComWS->currentText().trimmed(), QStringLiteral("4 AWG"));
+
+    // Without a window manager nothing hands activation back; do it as one would.
+    QVERIFY(ui.activate());
+    QTest::keyClick(ui.ComWS, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QString record = QGuiApplication::clipboard()->text();
+    QVERIFY2(record.contains(ToQString("Code canadien de l'\u00E9lectricit\u00E9")),
+             qPrintable(record));
+    QVERIFY2(record.contains(QStringLiteral("4 AWG")), qPrintable(record));
   }
 };
 
