@@ -28,10 +28,11 @@ BUILD_PACKAGES=("${PROGRAM_PACKAGES[@]}" libgtest-dev libbenchmark-dev valgrind
 # Running every test: the X11 placement test runs its own X server and window manager; the
 # look test also runs with DejaVu as the only font; the package is checked with lintian and its
 # man page with man; the French window shows Qt's own French buttons; the accessible tree is
-# read over a private session bus and accessibility bus with pyatspi.
+# read over a private session bus and accessibility bus with pyatspi; a printed lookup's pages
+# and words are read back with poppler's pdfinfo and pdftotext.
 TEST_PACKAGES=("${PACKAGE_PACKAGES[@]}" locales desktop-file-utils appstream fonts-dejavu-core
                xvfb openbox x11-utils x11-xserver-utils lintian man-db qt6-translations-l10n dbus
-               at-spi2-core python3-pyatspi)
+               at-spi2-core python3-pyatspi poppler-utils)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

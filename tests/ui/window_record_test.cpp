@@ -1,6 +1,7 @@
 // The record of the lookup: copied as the core writes it, printed on one page through the print
 // module, which the window loads only when it first prints.
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
@@ -12,12 +13,14 @@
 
 #include "core/lookup_record.h"
 #include "core/lookup_session.h"
+#include "tests/support/loaded_library.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/window_fixture.h"
 #include "ui/interface_language.h"
 #include "ui/print_module.h"
 
 using ampacity::ToQString;
+using ampacity::test::QtModuleLoaded;
 
 namespace {
 
@@ -28,14 +31,6 @@ QString ExpectedRecord(std::initializer_list<ampacity::Command> clicks, int row)
   for (ampacity::Command command : clicks) session = ampacity::Click(std::move(session), command);
   session = ampacity::Tick(std::move(session), ampacity::LeadingList::Sizes, row);
   return ToQString(ampacity::LookupRecord(session, AMPACITY_WEB_APP, ampacity::CoreTranslation()));
-}
-
-// Whether any library of this name is mapped into the process; none where the system does not
-// say.
-std::optional<bool> Loaded(const QString& library) {
-  QFile maps(QStringLiteral("/proc/self/maps"));
-  if (!maps.open(QIODevice::ReadOnly)) return std::nullopt;
-  return QString::fromLocal8Bit(maps.readAll()).contains(library, Qt::CaseInsensitive);
 }
 
 // What a PDF tool of the system says of the file.
@@ -73,11 +68,10 @@ class WindowRecordTest : public QObject {
   void printSupportIsLoadedOnlyToPrint() {
     WindowFixture ui;
     QVERIFY(ui.tick());
-    const std::optional<bool> atStart = Loaded(QStringLiteral("Qt6PrintSupport"));
-    if (!atStart) QSKIP("this system does not list a process's libraries in /proc");
-    QVERIFY2(!*atStart, "the window loaded Qt's print support before anything was printed");
+    QVERIFY2(!QtModuleLoaded(QStringLiteral("PrintSupport")),
+             "the window loaded Qt's print support before anything was printed");
     QVERIFY(ampacity::PrintModule::Get());
-    QVERIFY2(*Loaded(QStringLiteral("Qt6PrintSupport")), "the print module did not bring it");
+    QVERIFY2(QtModuleLoaded(QStringLiteral("PrintSupport")), "the print module did not bring it");
   }
 
   // The record reflects the row chosen since the last tick; from the keys and from the menu.
@@ -138,6 +132,19 @@ class WindowRecordTest : public QObject {
     font.setPointSize(11);
     QCOMPARE(module->printToPdf(pdf, QStringLiteral("Lookup record"), text, font),
              ampacity::PrintOutcome::Printed);
+    // A Windows program cannot run poppler's tools: print_pdf_wine reads these back.
+    const QString kept = qEnvironmentVariable("AMPACITY_PRINTED_DIR");
+    if (!kept.isEmpty()) {
+      const QString name = QDir(kept).filePath(QStringLiteral("record-%1").arg(copies));
+      QVERIFY(QFile::copy(pdf, name + ".pdf"));
+      QFile textFile(name + ".txt");
+      QVERIFY(textFile.open(QIODevice::WriteOnly));
+      textFile.write(text.toUtf8());
+      return;
+    }
+    if (QSysInfo::productType() == QLatin1String("windows")) {
+      QSKIP("poppler's tools cannot run from a Windows program: print_pdf_wine reads the PDF");
+    }
     QCOMPARE(PageCount(pdf), 1);
     QCOMPARE(Words(Run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})), Words(text));
   }

@@ -97,6 +97,10 @@ arp_keys() {
 msiexec /i "$msi" || { echo "FAIL: msiexec /i failed"; exit 1; }
 installed_as "$tree" "$version"
 actual=$(cd "$installed" 2>/dev/null && find . -type f)
+# Printing, loaded beside the program the first time the user prints.
+for file in ampacity_print.dll Qt6PrintSupport.dll; do
+  [ -f "$installed/$file" ] || fail "the installer did not install $file beside the program"
+done
 if shortcut=$(shortcut); then
   echo "Start menu shortcut: ${shortcut#"$WINEPREFIX/"}"
   grep -qa 'kovrel-ampacity.exe' "$shortcut" || fail "the shortcut does not start the program"

@@ -19,6 +19,10 @@ unpacked="$WORK/Somewhere else/unpacked here"
 mkdir -p "$unpacked"
 unzip -q "$zip" -d "$unpacked" || { echo "FAIL: cannot unpack $zip"; exit 1; }
 [ -f "$unpacked/$top/kovrel-ampacity.exe" ] || { echo "FAIL: no $top/kovrel-ampacity.exe in the zip"; exit 1; }
+# Printing, loaded beside the program the first time the user prints.
+for file in ampacity_print.dll Qt6PrintSupport.dll; do
+  [ -f "$unpacked/$top/$file" ] || fail "no $top/$file in the zip"
+done
 start_x_desktop || { echo "FAIL: no X desktop"; exit 1; }
 make_fresh_wine_prefix || { echo "FAIL: no wine prefix"; exit 1; }
 see_window unpacked-zip "$unpacked/$top" ./kovrel-ampacity.exe "CEC Ampacity Table 2" \
