@@ -21,6 +21,9 @@ LoadDialog::LoadDialog(QWidget* parent, FindSize findSize)
   LoadEdit = new QLineEdit(this);
   LoadEdit->setObjectName(QStringLiteral("LoadEdit"));
   LoadEdit->setAccessibleName(Translated(kLoadFieldName));
+  // Wide enough that a title bar, in its larger and bolder font beside its buttons, has room
+  // for the whole title.
+  LoadEdit->setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) * 3 / 2);
   auto* label = new QLabel(Translated(kLoadFieldName), this);
   label->setTextFormat(Qt::PlainText);
   label->setBuddy(LoadEdit);

@@ -51,7 +51,6 @@ extern "C" Q_DECL_EXPORT PrintOutcome AmpacityPrintWithDialog(QWidget* parent, c
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(title);
   QPrintDialog dialog(&printer, parent);
-  dialog.setWindowTitle(title);
   // One page: no page range to choose.
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
   dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
