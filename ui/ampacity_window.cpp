@@ -367,8 +367,7 @@ void AmpacityWindow::ExitCmd_Click() {
 
 void AmpacityWindow::askForLoad() {
   LoadDialog dialog(this, [this](const QString& typed) { return findSizeForLoad(typed); });
-  dialog.exec();
-  focusSizeList();
+  if (dialog.exec() == QDialog::Accepted) focusSizeList();
 }
 
 // As a button: the choice made since the last tick reaches the session first.
@@ -388,7 +387,6 @@ std::string AmpacityWindow::lookupRecord() {
 
 void AmpacityWindow::copyLookup() {
   QGuiApplication::clipboard()->setText(ToQString(lookupRecord()));
-  focusSizeList();
 }
 
 void AmpacityWindow::printLookup() {
@@ -400,7 +398,6 @@ void AmpacityWindow::printLookup() {
                      PrintOutcome::Failed) {
     QApplication::beep();
   }
-  focusSizeList();
 }
 
 void AmpacityWindow::showDisplayMenu(const QContextMenuEvent& event) {

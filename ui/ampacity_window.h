@@ -90,7 +90,8 @@ class AmpacityWindow : public QWidget {
   // Ends the program at once.
   void ExitCmd_Click();
 
-  // The context menu's actions. Each ends with the size list leading, as a button does.
+  // The context menu's actions. A size found for a load leaves the size list leading, as a
+  // button does; anything else leaves the focus and the lead as they were.
   void askForLoad();
   void copyLookup();
   void printLookup();

@@ -222,6 +222,26 @@ class WindowLoadTest : public QObject {
     QVERIFY(ui.Timer1->isActive());
   }
 
+  // Cancelled, the dialog leaves the lead where it was, as the load leaves the lookup.
+  void cancelLeavesTheAmpacityListLeading() {
+    WindowFixture ui;
+    ui.ComAM->setFocus(Qt::MouseFocusReason);
+    ui.ComAM->setCurrentIndex(7);
+    const bool opened = ampacity::test::ActAndAnswerModal(
+        [&] { QTest::keyClick(ui.ComAM, Qt::Key_L, Qt::ControlModifier); },
+        [&](QWidget& dialog) {
+          if (QLineEdit* field = LoadEdit(dialog)) QTest::keyClicks(field, QStringLiteral("100"));
+          QTest::mouseClick(Button(dialog, QDialogButtonBox::Cancel), Qt::LeftButton);
+        });
+    QVERIFY(opened);
+    QVERIFY(ui.activate());
+    QCOMPARE(QApplication::focusWidget(), ui.ComAM);
+    QVERIFY(ui.Timer2->isActive());
+    QVERIFY(ui.tick());
+    QCOMPARE(ui.ComWS->currentIndex(), 7);
+    QCOMPARE(ui.ComAM->currentIndex(), 7);
+  }
+
   // Right-clicking any control shows the window's menu; its first entry opens the dialog,
   // whose Escape leaves the lookup as it was.
   void contextMenuOpensTheDialog() {

@@ -91,7 +91,6 @@ class WindowRecordTest : public QObject {
     QCOMPARE(clipboard->mimeData()->formats(), QStringList{"text/plain"});
     QVERIFY(expected.contains(QStringLiteral(AMPACITY_WEB_APP)));
     QCOMPARE(ui.ComAM->currentIndex(), 5);
-    QCOMPARE(ui.window->focusWidget(), ui.ComWS);
 
     // The menu, from the ampacity list leading on another row.
     ui.ComAM->setFocus(Qt::MouseFocusReason);
@@ -106,7 +105,10 @@ class WindowRecordTest : public QObject {
     });
     QVERIFY(shown);
     QCOMPARE(clipboard->text(), ExpectedRecord({Command::Ambient, Command::Conductors}, 9));
-    QVERIFY(ui.Timer1->isActive());
+    // Copying is no button: the ampacity list still leads.
+    QCOMPARE(ui.window->focusWidget(), ui.ComAM);
+    QVERIFY(ui.Timer2->isActive());
+    QVERIFY(!ui.Timer1->isActive());
   }
 
   // The module prints without the dialog into a PDF file: one page holding the record's
@@ -149,8 +151,7 @@ class WindowRecordTest : public QObject {
     QCOMPARE(Words(Run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})), Words(text));
   }
 
-  // Ctrl+P opens the system's print dialog, from the module; cancelled, nothing changes and
-  // the size list leads again.
+  // Ctrl+P opens the system's print dialog, from the module; cancelled, nothing changes.
   void ctrlPOpensThePrintDialog() {
     if (QSysInfo::productType() == QLatin1String("windows")) {
       QSKIP("Windows' print dialog is the system's own, outside Qt's widgets");
@@ -169,8 +170,12 @@ class WindowRecordTest : public QObject {
     QVERIFY2(opened, "Ctrl+P opened no dialog");
     QCOMPARE(kind, QStringLiteral("QPrintDialog"));
     QVERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(ui.window->focusWidget(), ui.ComWS);
-    QVERIFY(ui.Timer1->isActive());
+    // Without a window manager nothing hands activation back; do it as one would. The
+    // ampacity list leads as before.
+    QVERIFY(ui.activate());
+    QCOMPARE(QApplication::focusWidget(), ui.ComAM);
+    QVERIFY(ui.Timer2->isActive());
+    QVERIFY(!ui.Timer1->isActive());
   }
 };
 
