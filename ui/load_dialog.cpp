@@ -23,7 +23,7 @@ LoadDialog::LoadDialog(QWidget* parent, FindSize findSize)
   LoadEdit->setAccessibleName(Translated(kLoadFieldName));
   // Wide enough that a title bar, in its larger and bolder font beside its buttons, has room
   // for the whole title.
-  LoadEdit->setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) * 3 / 2);
+  LoadEdit->setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) * 2);
   auto* label = new QLabel(Translated(kLoadFieldName), this);
   label->setTextFormat(Qt::PlainText);
   label->setBuddy(LoadEdit);
