@@ -4,10 +4,28 @@
 import createCore, { type AmpacityCore, type Command, type Session, type View, type WindowTexts } from './ampacity_core.mjs';
 import { ShowVersion } from './about_version.js';
 import { ShowStartFailure } from './start_failure.js';
+import { LookupTools } from './lookup_tools.js';
 import { AnnounceUpdates, RegisterWorker, Reloading } from './updates.js';
 
 // English texts are the keys; fr.json is made from the desktop's translation file.
 type Translations = Readonly<Record<string, string>>;
+
+// The fixed texts of the load field, the record's buttons and the help, by element id.
+const kToolTexts: readonly (readonly [string, keyof WindowTexts])[] = [
+  ['LoadLabel', 'loadFieldName'],
+  ['FindSizeCmd', 'findSizeCaption'],
+  ['SizeForLoadName', 'sizeForLoadStatusName'],
+  ['CopyLookupCmd', 'copyLookupCaption'],
+  ['ShareCmd', 'shareCaption'],
+  ['PrintCmd', 'printCaption'],
+  ['RecordStatusName', 'recordStatusName'],
+  ['HelpCaption', 'helpCaption'],
+  ['HelpText', 'helpText'],
+];
+
+function DrawToolTexts(texts: WindowTexts, tr: (english: string) => string): void {
+  for (const [id, key] of kToolTexts) Element(id).textContent = tr(texts[key]);
+}
 
 function Element<T extends HTMLElement>(id: string): T {
   const element = document.getElementById(id);
@@ -33,6 +51,8 @@ class AmpacityPage {
   private readonly buttons: [HTMLButtonElement, Caption, string][];
   private drawn: View | null = null;
   private drawnLink = '';
+  // Told after every draw.
+  afterDraw: () => void = () => {};
 
   constructor(
     private readonly core: AmpacityCore,
@@ -117,6 +137,11 @@ class AmpacityPage {
     if (link !== this.drawnLink) history.replaceState(null, '', link);
     this.drawnLink = link;
     this.drawn = view;
+    this.afterDraw();
+  }
+
+  redraw(): void {
+    this.draw();
   }
 
   private drawList(list: HTMLSelectElement, labels: string[], drawn: string[] | undefined, row: number): void {
@@ -165,6 +190,10 @@ async function Start(): Promise<void> {
     const session = core.openLink(location.search, tr('.')) ?? new core.Session(tr('.'));
     const texts = core.windowTexts();
     const page = new AmpacityPage(core, session, texts, tr);
+    DrawToolTexts(texts, tr);
+    const tools = new LookupTools(core, session, texts, catalogue, tr, () => page.redraw());
+    tools.start();
+    page.afterDraw = () => tools.drawn();
     // Shown first: a hidden list cannot take the focus the load gives it.
     document.body.classList.add('ready');
     page.Form_Load();
