@@ -14,12 +14,11 @@ using Translate = std::function<std::string(std::string_view english)>;
 // The English text itself, for English and for tests.
 std::string Untranslated(std::string_view english);
 
-// The pattern with %1 to %9 replaced by the arguments, each once, left to right.
+// The pattern with each of %1 to %9 replaced by the argument it numbers.
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> arguments);
 
-// A number as the display writes it, its whole part grouped by threes from 10,000 up and
-// from 1,000 in a message: a comma where the point is decimal, a no-break space where the
-// comma is.
+// A number as the display writes it, with its whole part grouped by threes from 1,000 up: a
+// comma where the point is decimal, a no-break space where the comma is ("3,000", "3 000").
 std::string GroupedNumber(double value, char decimalSeparator);
 
 }  // namespace ampacity

@@ -59,7 +59,8 @@ inline constexpr std::string_view kCancelCaption = "Cancel";
 // %1 the load, %2 the size, %3 what it carries under the conditions in force.
 inline constexpr std::string_view kSizeFound = "Smallest size for %1 A: %2, which carries %3 A";
 // %1 the table, %2 the load, %3 the ambient step, %4 the conductor step.
-inline constexpr std::string_view kNoSizeCarries = "No conductor in Table %1 carries %2 A at %3 with %4";
+inline constexpr std::string_view kNoSizeCarries =
+    "No conductor in Table %1 carries %2 A at %3 with %4";
 inline constexpr std::string_view kLoadEmpty = "Type the load in amperes.";
 // %1 a number written as the user's language writes it.
 inline constexpr std::string_view kLoadNotANumber =
@@ -83,7 +84,8 @@ inline constexpr std::string_view kRecordCode = "2002 Canadian Electrical Code, 
 inline constexpr std::string_view kRecordTable = "Table %1: %2";
 inline constexpr std::string_view kRecordCopperRaceway = "copper conductors in raceway or cable";
 inline constexpr std::string_view kRecordCopperFreeAir = "copper conductors in free air";
-inline constexpr std::string_view kRecordAluminumRaceway = "aluminum conductors in raceway or cable";
+inline constexpr std::string_view kRecordAluminumRaceway =
+    "aluminum conductors in raceway or cable";
 inline constexpr std::string_view kRecordAluminumFreeAir = "aluminum conductors in free air";
 inline constexpr std::string_view kRecordInsulation = "Insulation rated %1";
 inline constexpr std::string_view kRecordRated60 = "60\u00B0C";
@@ -92,10 +94,11 @@ inline constexpr std::string_view kRecordRated90 = "90\u00B0C";
 inline constexpr std::string_view kRecordSize = "Size: %1";
 inline constexpr std::string_view kRecordNoSize = "Size: none chosen";
 inline constexpr std::string_view kRecordAmpacity = "Allowable ampacity, Table %1: %2 A";
-inline constexpr std::string_view kRecordAmbient = "Ambient temperature, Table 5A, %1: \u00D7 %2";
+inline constexpr std::string_view kRecordAmbient = "Ambient temperature, Table %1, %2: \u00D7 %3";
 inline constexpr std::string_view kRecordAmbientNone =
-    "Ambient temperature, Table 5A, %1: not applied";
-inline constexpr std::string_view kRecordConductors = "Number of conductors, Table %1, %2: \u00D7 %3";
+    "Ambient temperature, Table %1, %2: not applied";
+inline constexpr std::string_view kRecordConductors =
+    "Number of conductors, Table %1, %2: \u00D7 %3";
 inline constexpr std::string_view kRecordConductorsNone =
     "Number of conductors, Table %1, %2: not applied";
 inline constexpr std::string_view kRecordCorrected = "Corrected ampacity: %1";
@@ -121,5 +124,35 @@ inline constexpr std::string_view kStartFailure =
 inline constexpr std::string_view kStartFailureReload = "Reload";
 // %1 is the version of the release, the same as the desktop program's.
 inline constexpr std::string_view kAboutVersion = "Version %1";
+
+// Every pattern the core itself translates, for checking that each has its translation.
+inline constexpr std::string_view kCoreTranslatedTexts[] = {
+    kSizeFound,
+    kNoSizeCarries,
+    kLoadEmpty,
+    kLoadNotANumber,
+    kLoadAmbiguous,
+    kLoadNotPositive,
+    kLoadTooLarge,
+    kRecordCode,
+    kRecordTable,
+    kRecordCopperRaceway,
+    kRecordCopperFreeAir,
+    kRecordAluminumRaceway,
+    kRecordAluminumFreeAir,
+    kRecordInsulation,
+    kRecordRated60,
+    kRecordRated75,
+    kRecordRated90,
+    kRecordSize,
+    kRecordNoSize,
+    kRecordAmpacity,
+    kRecordAmbient,
+    kRecordAmbientNone,
+    kRecordConductors,
+    kRecordConductorsNone,
+    kRecordCorrected,
+    kRecordLink,
+};
 
 }  // namespace ampacity

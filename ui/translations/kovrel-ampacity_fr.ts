@@ -318,5 +318,204 @@
         <extracomment>Beside the About message; %1 is the version number</extracomment>
         <translation>Version %1</translation>
     </message>
+    <message>
+        <source>Smallest size for a load…</source>
+        <extracomment>Context menu entry that opens the load dialog</extracomment>
+        <translation>Plus petit calibre pour une charge…</translation>
+    </message>
+    <message>
+        <source>Smallest size for a load</source>
+        <extracomment>Title of the load dialog</extracomment>
+        <translation>Plus petit calibre pour une charge</translation>
+    </message>
+    <message>
+        <source>Load (A)</source>
+        <extracomment>Label of the load field, in amperes</extracomment>
+        <translation>Charge (A)</translation>
+    </message>
+    <message>
+        <source>Find size</source>
+        <extracomment>Button beside the load field on the page</extracomment>
+        <translation>Trouver le calibre</translation>
+    </message>
+    <message>
+        <source>Size for the load</source>
+        <extracomment>Name of the status that gives the size found</extracomment>
+        <translation>Calibre pour la charge</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Button of the load dialog</extracomment>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Smallest size for %1 A: %2, which carries %3 A</source>
+        <extracomment>%1 the load, %2 the size, %3 its corrected ampacity</extracomment>
+        <translation>Plus petit calibre pour %1&#xa0;A&#xa0;: %2, qui admet %3&#xa0;A</translation>
+    </message>
+    <message>
+        <source>No conductor in Table %1 carries %2 A at %3 with %4</source>
+        <extracomment>%1 the table number, %2 the load, %3 the ambient step, %4 the conductor step</extracomment>
+        <translation>Aucun conducteur du tableau %1 n&apos;admet %2&#xa0;A (%3, %4)</translation>
+    </message>
+    <message>
+        <source>Type the load in amperes.</source>
+        <extracomment>The load field was empty</extracomment>
+        <translation>Tapez la charge en ampères.</translation>
+    </message>
+    <message>
+        <source>That is not a load: type a number of amperes, such as %1.</source>
+        <extracomment>%1 an example number</extracomment>
+        <translation>Ce n&apos;est pas une charge&#xa0;: tapez un nombre d&apos;ampères, par exemple %1.</translation>
+    </message>
+    <message>
+        <source>That number can be read two ways: type it without a thousands separator.</source>
+        <extracomment>1,500 or 1.500</extracomment>
+        <translation>Ce nombre peut se lire de deux façons&#xa0;: tapez-le sans séparateur de milliers.</translation>
+    </message>
+    <message>
+        <source>The load must be more than 0 A.</source>
+        <translation>La charge doit être supérieure à 0&#xa0;A.</translation>
+    </message>
+    <message>
+        <source>The load must be at most %1 A.</source>
+        <extracomment>%1 the largest load</extracomment>
+        <translation>La charge doit être d&apos;au plus %1&#xa0;A.</translation>
+    </message>
+    <message>
+        <source>Copy lookup</source>
+        <extracomment>Context menu entry and page button: copies the record of the lookup</extracomment>
+        <translation>Copier la consultation</translation>
+    </message>
+    <message>
+        <source>Print lookup…</source>
+        <extracomment>Context menu entry: prints the record of the lookup</extracomment>
+        <translation>Imprimer la consultation…</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <extracomment>Page button: shares the record of the lookup</extracomment>
+        <translation>Partager</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <extracomment>Page button: prints the record of the lookup</extracomment>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Lookup copied</source>
+        <extracomment>Status after the record was copied</extracomment>
+        <translation>Consultation copiée</translation>
+    </message>
+    <message>
+        <source>Lookup record</source>
+        <extracomment>Name of the status about the record</extracomment>
+        <translation>Fiche de la consultation</translation>
+    </message>
+    <message>
+        <source>2002 Canadian Electrical Code, Part I</source>
+        <extracomment>Record: the code edition</extracomment>
+        <translation>Code canadien de l&apos;électricité, Première partie, édition&#xa0;2002</translation>
+    </message>
+    <message>
+        <source>Table %1: %2</source>
+        <extracomment>Record: %1 the table number, %2 what it covers</extracomment>
+        <translation>Tableau %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>copper conductors in raceway or cable</source>
+        <extracomment>Record: what Table 2 covers</extracomment>
+        <translation>conducteurs en cuivre en canalisation ou câble</translation>
+    </message>
+    <message>
+        <source>copper conductors in free air</source>
+        <extracomment>Record: what Table 1 covers</extracomment>
+        <translation>conducteurs en cuivre à l&apos;air libre</translation>
+    </message>
+    <message>
+        <source>aluminum conductors in raceway or cable</source>
+        <extracomment>Record: what Table 4 covers</extracomment>
+        <translation>conducteurs en aluminium en canalisation ou câble</translation>
+    </message>
+    <message>
+        <source>aluminum conductors in free air</source>
+        <extracomment>Record: what Table 3 covers</extracomment>
+        <translation>conducteurs en aluminium à l&apos;air libre</translation>
+    </message>
+    <message>
+        <source>Insulation rated %1</source>
+        <extracomment>Record: %1 the insulation rating</extracomment>
+        <translation>Isolant de %1</translation>
+    </message>
+    <message>
+        <source>60°C</source>
+        <extracomment>Record: insulation rating</extracomment>
+        <translation>60&#xa0;°C</translation>
+    </message>
+    <message>
+        <source>75°C</source>
+        <extracomment>Record: insulation rating</extracomment>
+        <translation>75&#xa0;°C</translation>
+    </message>
+    <message>
+        <source>90°C</source>
+        <extracomment>Record: insulation rating</extracomment>
+        <translation>90&#xa0;°C</translation>
+    </message>
+    <message>
+        <source>Size: %1</source>
+        <extracomment>Record: the size</extracomment>
+        <translation>Calibre&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Size: none chosen</source>
+        <extracomment>Record: no size chosen</extracomment>
+        <translation>Calibre&#xa0;: aucun choisi</translation>
+    </message>
+    <message>
+        <source>Allowable ampacity, Table %1: %2 A</source>
+        <extracomment>Record: %1 the table number, %2 the ampacity</extracomment>
+        <translation>Courant admissible, tableau %1&#xa0;: %2&#xa0;A</translation>
+    </message>
+    <message>
+        <source>Ambient temperature, Table %1, %2: × %3</source>
+        <extracomment>Record: %1 the table, %2 the step, %3 the factor</extracomment>
+        <translation>Température ambiante, tableau %1, %2&#xa0;: × %3</translation>
+    </message>
+    <message>
+        <source>Ambient temperature, Table %1, %2: not applied</source>
+        <extracomment>Record: %1 the table, %2 the step</extracomment>
+        <translation>Température ambiante, tableau %1, %2&#xa0;: non appliqué</translation>
+    </message>
+    <message>
+        <source>Number of conductors, Table %1, %2: × %3</source>
+        <extracomment>Record: %1 the table, %2 the step, %3 the factor</extracomment>
+        <translation>Nombre de conducteurs, tableau %1, %2&#xa0;: × %3</translation>
+    </message>
+    <message>
+        <source>Number of conductors, Table %1, %2: not applied</source>
+        <extracomment>Record: %1 the table, %2 the step</extracomment>
+        <translation>Nombre de conducteurs, tableau %1, %2&#xa0;: non appliqué</translation>
+    </message>
+    <message>
+        <source>Corrected ampacity: %1</source>
+        <extracomment>Record: %1 as the display writes it</extracomment>
+        <translation>Courant admissible corrigé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Open this lookup: %1</source>
+        <extracomment>Record: %1 the link to the page</extracomment>
+        <translation>Ouvrir cette consultation&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>Heading of the page's help</extracomment>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Step through the conditions with the five buttons, and choose a size or an ampacity: the two lists follow each other. Type a load in Load (A) and press Enter or Find size for the smallest size that carries it under the conditions in force. Copy lookup copies a record of the lookup to show the inspector, with its link; Share sends it, and Print prints it on one page.</source>
+        <extracomment>The page's help</extracomment>
+        <translation>Choisissez les conditions avec les cinq boutons, puis un calibre ou un courant admissible&#xa0;: les deux listes se suivent. Tapez une charge dans Charge (A) et appuyez sur Entrée ou sur Trouver le calibre pour le plus petit calibre qui l&apos;admet dans les conditions choisies. Copier la consultation copie une fiche de la consultation à montrer à l&apos;inspecteur, avec son lien&#xa0;; Partager l&apos;envoie, et Imprimer l&apos;imprime sur une page.</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,223 @@
+#include "core/load_size.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/window_texts.h"
+
+namespace ampacity {
+namespace {
+
+struct Conditions {
+  const char* Name;
+  // A link to the conditions, with the size in its own field.
+  const char* Link;
+};
+
+constexpr Conditions kCopper60{"copper, raceway, 60\u00B0C",
+                               "?material=0&installation=0&insulation=2&ambient=0&conductors=0"};
+constexpr Conditions kCopper60At40{
+    "copper, raceway, 60\u00B0C, ambient 40\u00B0C (0.82)",
+    "?material=0&installation=0&insulation=2&ambient=1&conductors=0"};
+constexpr Conditions kCopper60At45With4To6{
+    "copper, raceway, 60\u00B0C, ambient 45\u00B0C (0.71), 4-6 wires (0.8)",
+    "?material=0&installation=0&insulation=2&ambient=2&conductors=1"};
+constexpr Conditions kAluminum60{"aluminum, raceway, 60\u00B0C",
+                                 "?material=1&installation=0&insulation=2&ambient=0&conductors=0"};
+constexpr Conditions kCopperFreeAir90At80With2{
+    "copper, free air, 90\u00B0C, ambient 80\u00B0C (0.3), 2 wires (0.9)",
+    "?material=0&installation=1&insulation=1&ambient=8&conductors=1"};
+constexpr Conditions kCopperFreeAir75With3{
+    "copper, free air, 75\u00B0C, 3 wires (0.85)",
+    "?material=0&installation=1&insulation=0&ambient=0&conductors=2"};
+
+// The lookup under the conditions with the size at the given row, as a link opens it.
+LookupSession Under(const Conditions& conditions, int sizeRow = 0, char separator = '.') {
+  const std::string link = std::string(conditions.Link) + "&size=" + std::to_string(sizeRow);
+  auto session = OpenLink(link, separator);
+  EXPECT_TRUE(session) << link;
+  return session ? *session : StartSession(separator);
+}
+
+// The chosen size's label without its leading blanks.
+std::string SizeLabel(const LookupSession& session) {
+  const int row = session.State.WSIndex;
+  if (row < 0) return "none";
+  const std::string& label = session.State.SizeLabels[static_cast<std::size_t>(row)];
+  return label.substr(label.find_first_not_of(' '));
+}
+
+struct LoadCase {
+  const Conditions* Under;
+  const char* Typed;
+  // The size's label, or nullptr when no size carries the load.
+  const char* Size;
+};
+
+// Loads just below, at and just above a corrected ampacity, checked against the tables by
+// hand; at an exact product the double of 15 x 0.82 lies below 12.3, so only an exact
+// comparison gives 14 AWG.
+const LoadCase kLoads[] = {
+    {&kCopper60, "62.5", "4 AWG"},               // 55 A < 62.5 A <= 70 A
+    {&kCopper60, "70", "4 AWG"},                 // at 70 A
+    {&kCopper60, "70.01", "3 AWG"},              // 80 A
+    {&kCopper60, "15", "14 AWG"},                // the smallest size, at its ampacity
+    {&kCopper60, "560", "2000 MCM"},             // only the largest size
+    {&kCopper60, "560.001", nullptr},            // none
+    {&kCopper60At40, "12.3", "14 AWG"},          // 15 x 0.82 = 12.3 exactly
+    {&kCopper60At40, "12.31", "12 AWG"},         // 20 x 0.82 = 16.4
+    {&kCopper60At45With4To6, "8.52", "14 AWG"},  // 15 x 0.71 x 0.8
+    {&kCopper60At45With4To6, "8.53", "12 AWG"},
+    {&kCopper60At45With4To6, "3000", nullptr},
+    {&kAluminum60, "1", "12 AWG"},      // aluminum's list starts at 12 AWG: 15 A
+    {&kAluminum60, "15.01", "10 AWG"},  // 25 A
+    {&kAluminum60, "470", "2000 MCM"},
+    {&kCopperFreeAir90At80With2, "396.9", "2000 MCM"},  // 1470 x 0.3 x 0.9
+    {&kCopperFreeAir90At80With2, "396.91", nullptr},
+    {&kCopperFreeAir75With3, "106.25", "4 AWG"},  // 125 x 0.85
+    {&kCopperFreeAir75With3, "106.26", "3 AWG"},  // 145 x 0.85 = 123.25
+};
+
+TEST(SizeForLoad, FindsTheSmallestSizeThatCarriesTheLoadExactly) {
+  for (const LoadCase& c : kLoads) {
+    SCOPED_TRACE(std::string(c.Under->Name) + ", load " + c.Typed);
+    // Whatever size was chosen before.
+    const LookupSession before = Under(*c.Under, 7);
+    const LoadAnswer answer = SizeForLoad(before, c.Typed, Untranslated);
+    if (!c.Size) {
+      EXPECT_EQ(answer.Outcome, LoadOutcome::NoSize);
+      EXPECT_EQ(SizeLabel(answer.Session), SizeLabel(before));
+      EXPECT_EQ(answer.Session.DisplayText, before.DisplayText);
+      continue;
+    }
+    ASSERT_EQ(answer.Outcome, LoadOutcome::Found);
+    EXPECT_EQ(SizeLabel(answer.Session), c.Size);
+    // Both lists on the row, and the display as for any chosen size.
+    const LookupSession chosen = Tick(before, LeadingList::Sizes, answer.Session.State.WSIndex);
+    EXPECT_EQ(answer.Session.SizeRow, chosen.SizeRow);
+    EXPECT_EQ(answer.Session.AmpacityRow, chosen.SizeRow);
+    EXPECT_EQ(answer.Session.DisplayText, chosen.DisplayText);
+    EXPECT_EQ(answer.Session.DisplayShown, before.DisplayShown);
+  }
+}
+
+TEST(SizeForLoad, SaysWhatItFoundAndWhyNothingCarriesTheLoad) {
+  EXPECT_EQ(SizeForLoad(Under(kCopper60At40), "62.5", Untranslated).Message,
+            "Smallest size for 62.5 A: 3 AWG, which carries 65.6 A");
+  EXPECT_EQ(SizeForLoad(Under(kCopper60At45With4To6), "3000", Untranslated).Message,
+            "No conductor in Table 2 carries 3,000 A at Ambient 45\u00B0C with Wires\u00A0# 4-6");
+  // The start-up ambient caption's trailing blank is not part of the message.
+  EXPECT_EQ(SizeForLoad(StartSession('.'), "600 A", Untranslated).Message,
+            "No conductor in Table 2 carries 600 A at Ambient 30\u00B0C with Wires\u00A0# 1-3");
+  EXPECT_EQ(SizeForLoad(Under(kCopperFreeAir75With3), "2000", Untranslated).Message,
+            "No conductor in Table 1 carries 2,000 A at Ambient 30\u00B0C with 3 Wires");
+}
+
+TEST(SizeForLoad, WritesNumbersWithTheSessionsSeparatorAndItsCatalogue) {
+  const Translate toyFrench = [](std::string_view english) {
+    if (english == kSizeFound) return std::string("Plus petite grosseur pour %1 A : %2 (%3 A)");
+    if (english == kLoadTooLarge) return std::string("Au plus %1 A.");
+    return std::string(english);
+  };
+  EXPECT_EQ(SizeForLoad(Under(kCopper60At40, 0, ','), "62,5", toyFrench).Message,
+            "Plus petite grosseur pour 62,5 A : 3 AWG (65,6 A)");
+  EXPECT_EQ(SizeForLoad(Under(kCopper60, 0, ','), "12000", toyFrench).Message,
+            "Au plus 10\u00A0000 A.");
+}
+
+struct InputCase {
+  const char* Typed;
+  char Separator;
+  LoadProblem Problem;
+  double Amperes;
+};
+
+const InputCase kInputs[] = {
+    {"62.5", '.', LoadProblem::None, 62.5},
+    {"62,5", '.', LoadProblem::None, 62.5},  // the other separator, where it cannot group
+    {"62,5", ',', LoadProblem::None, 62.5},
+    {"62.5", ',', LoadProblem::None, 62.5},
+    {" 62.5 A ", '.', LoadProblem::None, 62.5},
+    {"62.5A", '.', LoadProblem::None, 62.5},
+    {"62,5\u00A0a", ',', LoadProblem::None, 62.5},
+    {"1.500", '.', LoadProblem::None, 1.5},  // the language's own separator is never grouping
+    {"3,000", ',', LoadProblem::None, 3},
+    {"0,500", '.', LoadProblem::None, 0.5},
+    {",5", '.', LoadProblem::None, 0.5},
+    {"5.", '.', LoadProblem::None, 5},
+    {"10000", '.', LoadProblem::None, 10000},
+    {"0010000.000", '.', LoadProblem::None, 10000},
+    {"1,500", '.', LoadProblem::Ambiguous, 0},
+    {"1.500", ',', LoadProblem::Ambiguous, 0},
+    {"", '.', LoadProblem::Empty, 0},
+    {" \t ", '.', LoadProblem::Empty, 0},
+    {"A", '.', LoadProblem::NotANumber, 0},
+    {"abc", '.', LoadProblem::NotANumber, 0},
+    {"1.2.3", '.', LoadProblem::NotANumber, 0},
+    {"1,2.3", '.', LoadProblem::NotANumber, 0},
+    {"1 500", ',', LoadProblem::NotANumber, 0},
+    {"1e3", '.', LoadProblem::NotANumber, 0},
+    {"+5", '.', LoadProblem::NotANumber, 0},
+    {".", '.', LoadProblem::NotANumber, 0},
+    {"62.5 AA", '.', LoadProblem::NotANumber, 0},
+    {"0", '.', LoadProblem::NotPositive, 0},
+    {"0.000", '.', LoadProblem::NotPositive, 0},
+    {"-5", '.', LoadProblem::NotPositive, 0},
+    {"10000.0000000001", '.', LoadProblem::TooLarge, 0},
+    {"10001", '.', LoadProblem::TooLarge, 0},
+    {"123456789012345678901234567890", '.', LoadProblem::TooLarge, 0},
+};
+
+TEST(ReadLoad, AcceptsANumberOfAmperesAndNamesWhatIsWrongWithAnythingElse) {
+  for (const InputCase& c : kInputs) {
+    SCOPED_TRACE(std::string("\"") + c.Typed + "\" with '" + c.Separator + "'");
+    const LoadReading reading = ReadLoad(c.Typed, c.Separator);
+    EXPECT_EQ(reading.Problem, c.Problem);
+    if (c.Problem == LoadProblem::None) {
+      EXPECT_EQ(reading.Amperes, c.Amperes);
+    }
+  }
+  // Beyond a nanoampere the load still counts as more than the digits before.
+  EXPECT_EQ(ReadLoad("0.0000000001", '.').Nanoamperes, 1);
+  EXPECT_EQ(ReadLoad("15.0000000001", '.').Nanoamperes, 15'000'000'001);
+}
+
+TEST(SizeForLoad, LeavesTheLookupAsItWasOnBadInput) {
+  const LookupSession before = Under(kCopper60At40, 3);
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "Type the load in amperes."},
+      {"x", "That is not a load: type a number of amperes, such as 62.5."},
+      {"1,500", "That number can be read two ways: type it without a thousands separator."},
+      {"0", "The load must be more than 0 A."},
+      {"10001", "The load must be at most 10,000 A."},
+  };
+  for (const auto& [typed, message] : cases) {
+    SCOPED_TRACE(typed);
+    const LoadAnswer answer = SizeForLoad(before, typed, Untranslated);
+    EXPECT_EQ(answer.Outcome, LoadOutcome::BadInput);
+    EXPECT_EQ(answer.Message, message);
+    EXPECT_EQ(SizeLabel(answer.Session), SizeLabel(before));
+    EXPECT_EQ(answer.Session.DisplayText, before.DisplayText);
+    EXPECT_EQ(LinkQuery(answer.Session), LinkQuery(before));
+  }
+  EXPECT_EQ(SizeForLoad(Under(kCopper60, 0, ','), "x", Untranslated).Message,
+            "That is not a load: type a number of amperes, such as 62,5.");
+}
+
+TEST(GroupedNumber, GroupsTheWholePartFromAThousand) {
+  EXPECT_EQ(GroupedNumber(999, '.'), "999");
+  EXPECT_EQ(GroupedNumber(1000, '.'), "1,000");
+  EXPECT_EQ(GroupedNumber(1234567.5, '.'), "1,234,567.5");
+  EXPECT_EQ(GroupedNumber(10000, ','), "10\u00A0000");
+  EXPECT_EQ(GroupedNumber(62.5, ','), "62,5");
+}
+
+TEST(Fill, ReplacesEachNumberedMarkerAndLeavesArgumentsAsTheyAre) {
+  EXPECT_EQ(Fill("%2 before %1", {"a", "b"}), "b before a");
+  EXPECT_EQ(Fill("%1 and %3", {"%2", "x"}), "%2 and %3");
+  EXPECT_EQ(Fill("100%", {}), "100%");
+}
+
+}  // namespace
+}  // namespace ampacity
