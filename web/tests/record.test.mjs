@@ -103,29 +103,18 @@ describe('Copy lookup', () => {
 
 describe('Share', () => {
   test('not shown where the browser has no share sheet', async () => {
-    const page = await shared.browser.newPage();
-    await page.evaluateOnNewDocument(() => { delete Navigator.prototype.share; });
-    await page.goto(shared.url, { waitUntil: 'load' });
-    await page.waitForSelector('body.ready');
+    const { page } = await OpenPage(shared.browser, shared.url, { share: false });
     assert.equal(await page.$eval('#ShareCmd', (e) => e.hidden && e.offsetParent === null), true);
     await page.close();
   });
 
   test('hands the sheet the core\'s record and the lookup\'s link', async () => {
-    const page = await shared.browser.newPage();
-    await page.evaluateOnNewDocument(() => {
-      Navigator.prototype.share = function share(data) {
-        window.shared = data;
-        return Promise.resolve();
-      };
-    });
-    await page.goto(shared.url, { waitUntil: 'load' });
-    await page.waitForSelector('body.ready');
-    for (const id of kLookups[0].clicks) await page.click(`#${id}`);
+    const lookup = kLookups[1];
+    const { page } = await Open(lookup, { share: true });
     assert.equal(await page.$eval('#ShareCmd', (e) => e.hidden), false);
     await page.click('#ShareCmd');
-    const { record, search } = CoreRecord({ ...kLookups[0], row: 0 });
-    assert.deepEqual(await page.evaluate(() => window.shared), { text: record, url: shared.url + search });
+    const { record, search } = CoreRecord(lookup);
+    assert.deepEqual(await page.evaluate(() => window.sharedData), [{ text: record, url: shared.url + search }]);
     await page.close();
   });
 });

@@ -1,6 +1,7 @@
 // Every text whole on a small screen: the About message at 320 px, and at 200 % text on a
 // 360 px phone (the browser's text size, or its zoom, which leaves 180 px) no caption broken
-// inside a word and every list wide enough for its labels, in both languages.
+// inside a word and every list wide enough for its labels, with the load's message and the
+// help shown, in both languages.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { OpenPage, SharedBrowser } from './support/browser.mjs';
@@ -23,7 +24,7 @@ function Unfit() {
   };
   const visible = (e) => e.offsetParent !== null && getComputedStyle(e).visibility !== 'hidden';
   const brokenWords = [];
-  const captions = [...document.querySelectorAll('h1, legend, button, output, #AboutText, #AboutVersion, #AboutTitle')].filter(visible);
+  const captions = [...document.querySelectorAll('h1, legend, button, output, #AboutText, #AboutVersion, #AboutTitle, label, summary, .status, #HelpText')].filter(visible);
   for (const caption of captions) {
     const walker = document.createTreeWalker(caption, NodeFilter.SHOW_TEXT);
     for (let node = walker.nextNode(); node; node = walker.nextNode()) {
@@ -119,6 +120,11 @@ describe('text at 200 % on a 360 px phone', () => {
           await page.waitForSelector('body.ready');
           for (const id of clicks) await page.click(`#${id}`);
           await Choose(page, 'ComWS', await page.$eval('#ComWS', (e) => e.options.length - 1));
+          // The longest message: no size carries the load, naming the table and both steps.
+          await page.type('#LoadEdit', '3000');
+          await page.keyboard.press('Enter');
+          await page.click('#HelpCaption');
+          assert.notEqual(await page.$eval('#SizeForLoad', (e) => e.textContent), '');
           assert.deepEqual(await page.evaluate(Unfit), kFit, clicks.join(' '));
         }
         await page.close();
