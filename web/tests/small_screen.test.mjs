@@ -69,7 +69,8 @@ const kFit = { sideways: 0, dialogOutside: false, outsideDialog: [], brokenWords
 
 // Text twice its size as the browser's text setting makes it: the page's rem follow it.
 async function Open({ languages, width, textSize = 16 }) {
-  const { page } = await OpenPage(shared.browser, shared.url, { width, height: 740, mobile: true, languages });
+  // With the share sheet a phone has, Share takes its place beside Copy lookup and Print.
+  const { page } = await OpenPage(shared.browser, shared.url, { width, height: 740, mobile: true, languages, share: true });
   if (textSize !== 16) {
     const session = await page.createCDPSession();
     await session.send('Page.setFontSizes', { fontSizes: { standard: textSize } });
