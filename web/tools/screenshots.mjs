@@ -16,7 +16,8 @@ try {
     for (const dark of [false, true]) {
       for (const languages of [['en-CA'], ['fr-CA']]) {
         const mobile = width < 640;
-        const { page } = await OpenPage(browser, url, { width, height: mobile ? 740 : 400, mobile, dark, languages });
+        // A phone has a share sheet, which chromium on Linux lacks: Share is shown there.
+        const { page } = await OpenPage(browser, url, { width, height: mobile ? 740 : 400, mobile, dark, languages, share: mobile });
         for (const id of ['AmbCmnd', 'NoOfWCmd']) await page.click(`#${id}`);
         await page.type('#LoadEdit', languages[0].startsWith('fr') ? '62,5' : '62.5');
         await page.keyboard.press('Enter');
