@@ -168,6 +168,7 @@ val WindowTexts() {
       {"shareCaption", kShareCaption},
       {"printCaption", kPrintCaption},
       {"lookupCopied", kLookupCopied},
+      {"lookupNotCopied", kLookupNotCopied},
       {"recordStatusName", kRecordStatusName},
       {"helpCaption", kHelpCaption},
       {"helpText", kHelpText},

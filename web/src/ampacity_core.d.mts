@@ -93,6 +93,7 @@ export interface WindowTexts {
   shareCaption: string;
   printCaption: string;
   lookupCopied: string;
+  lookupNotCopied: string;
   recordStatusName: string;
   helpCaption: string;
   helpText: string;

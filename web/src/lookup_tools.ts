@@ -82,13 +82,13 @@ export class LookupTools {
   }
 
   private async copy(): Promise<void> {
+    let copied = true;
     try {
       await navigator.clipboard.writeText(this.record());
     } catch {
-      // The browser refused the clipboard: nothing was copied, so nothing is said.
-      return;
+      copied = false;
     }
-    Say(this.RecordStatus, this.tr(this.texts.lookupCopied));
+    Say(this.RecordStatus, this.tr(copied ? this.texts.lookupCopied : this.texts.lookupNotCopied));
   }
 
   private async share(): Promise<void> {

@@ -99,7 +99,9 @@ describe('a load the page cannot answer changes nothing', () => {
     { language: 'en', clicks: ['MaterCmnd'], typed: '10000 A', outcome: 'NoSize' },
     { language: 'fr', clicks: ['AmbCmnd', 'NoOfWCmd'], typed: '3000', outcome: 'NoSize' },
     ...['', '   ', 'abc', '62.5.1', '0', '-5', '10001', '12 A A'].map((typed) => ({ language: 'en', clicks: ['AmbCmnd'], typed, outcome: 'BadInput' })),
-    ...['abc', '1.000', '0,0', '10000,5', '3 000'].map((typed) => ({ language: 'fr', clicks: ['AmbCmnd'], typed, outcome: 'BadInput' })),
+    // Grouped by blanks, as the French message writes it.
+    { language: 'fr', clicks: ['AmbCmnd'], typed: '3 000', outcome: 'NoSize' },
+    ...['abc', '1.000', '0,0', '10000,5', '3 00'].map((typed) => ({ language: 'fr', clicks: ['AmbCmnd'], typed, outcome: 'BadInput' })),
   ];
   for (const language of ['en', 'fr']) {
     test(`${language}: no size, or a load that is not one`, async () => {

@@ -101,6 +101,17 @@ describe('Copy lookup', () => {
   });
 });
 
+test('a clipboard the browser refuses is said, never "copied"', async () => {
+  const { page } = await Open(kLookups[0]);
+  await page.evaluate(() => {
+    navigator.clipboard.writeText = () => Promise.reject(new DOMException('refused', 'NotAllowedError'));
+  });
+  await page.click('#CopyLookupCmd');
+  const notCopied = Tr(kLookups[0].language, shared.core.windowTexts().lookupNotCopied);
+  await page.waitForFunction((text) => document.getElementById('RecordStatus').textContent === text, { timeout: 5000 }, notCopied);
+  await page.close();
+});
+
 describe('Share', () => {
   test('not shown where the browser has no share sheet', async () => {
     const { page } = await OpenPage(shared.browser, shared.url, { share: false });
