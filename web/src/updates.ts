@@ -19,7 +19,9 @@ export function Reloading(): boolean {
   return reloading;
 }
 
-export function RegisterWorker(): Promise<ServiceWorkerRegistration | null> {
+// Registered once the page has its files (or has failed to), so that the worker's install finds
+// them in the HTTP cache instead of asking for them a second time.
+export function RegisterWorker(pageFiles: Promise<unknown>): Promise<ServiceWorkerRegistration | null> {
   if (!('serviceWorker' in navigator)) return Promise.resolve(null);
   const workers = navigator.serviceWorker;
   // A first visit's worker takes charge of a page that is already whole: no reload for that.
@@ -28,7 +30,7 @@ export function RegisterWorker(): Promise<ServiceWorkerRegistration | null> {
     // Another page put a new version in charge while this one was still loading.
     if (reloadAsked || (controlledAtLoad && !started)) Reload();
   });
-  return workers.register('sw.js').catch(() => null);
+  return pageFiles.then(() => {}, () => {}).then(() => workers.register('sw.js')).catch(() => null);
 }
 
 // Puts the waiting version in charge; the page reloads once it is.
