@@ -1,7 +1,8 @@
 // The page: thin glue, as the desktop window is. Each event goes to the core's lookup session
 // and the page draws the session's view; the lists follow each other on change instead of by
 // a poll.
-import createCore, { type AmpacityCore, type Command, type Session, type View, type WindowTexts } from './ampacity_core.mjs';
+import type { AmpacityCore, Command, Session, View, WindowTexts } from './ampacity_core.mjs';
+import { LoadCore } from './load_core.js';
 import { ShowVersion } from './about_version.js';
 import { ShowStartFailure } from './start_failure.js';
 import { LookupTools } from './lookup_tools.js';
@@ -177,12 +178,18 @@ async function Catalogue(code: string): Promise<Translations> {
   return response.json();
 }
 
+// Every file a page loads: the core, and the texts in the browser's language.
+async function PageFiles() {
+  const core = await LoadCore();
+  const language = core.languageFor(navigator.languages);
+  return { core, language, catalogue: await Catalogue(language.code) };
+}
+
 async function Start(): Promise<void> {
-  const worker = RegisterWorker();
+  const files = PageFiles();
+  const worker = RegisterWorker(files);
   try {
-    const core = await createCore();
-    const language = core.languageFor(navigator.languages);
-    const catalogue = await Catalogue(language.code);
+    const { core, language, catalogue } = await files;
     const tr = (english: string) => catalogue[english] ?? english;
     if (Reloading()) return;
     document.documentElement.lang = language.tag;
@@ -194,7 +201,9 @@ async function Start(): Promise<void> {
     const tools = new LookupTools(core, session, texts, catalogue, tr, () => page.redraw());
     tools.start();
     page.afterDraw = () => tools.drawn();
-    // Shown first: a hidden list cannot take the focus the load gives it.
+    // The start state drawn by the build stays inert, unpressable and unspoken, until the core
+    // can answer it; first, since an inert list cannot take the focus the load gives it.
+    Element('Ampacity').inert = false;
     document.body.classList.add('ready');
     page.Form_Load();
     ShowVersion(texts, tr);

@@ -113,7 +113,7 @@ export async function OpenPage(browser, url, { width = 1280, height = 800, mobil
 
 // What the page shows, read the same way by every test; installed in the page so that a walk
 // can read it after each of many actions within one evaluation.
-function InstallReader() {
+export function InstallReader() {
   window.ampacityShown = () => {
     const text = (id) => document.getElementById(id).textContent;
     const list = (id) => {
