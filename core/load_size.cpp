@@ -67,6 +67,35 @@ std::optional<DecimalDigits> SplitDigits(std::string_view text, char decimalSepa
   return digits;
 }
 
+// The text without the blanks that group the whole part's digits by threes; nothing when a
+// blank stands anywhere else.
+std::optional<std::string> WithoutBlankGroups(std::string_view text) {
+  std::string digits;
+  int sinceBlank = -1;  // digits since the last blank; -1 before the first
+  bool inWhole = true;
+  for (std::size_t i = 0; i < text.size();) {
+    if (const std::size_t blank = BlankAt(text, i)) {
+      if (!inWhole || digits.empty() || (sinceBlank != -1 && sinceBlank != 3) ||
+          (sinceBlank == -1 && digits.size() > 3)) {
+        return std::nullopt;
+      }
+      sinceBlank = 0;
+      i += blank;
+      continue;
+    }
+    if (!IsDigit(text[i])) {
+      if (sinceBlank != -1 && sinceBlank != 3) return std::nullopt;
+      inWhole = false;
+    } else if (inWhole && sinceBlank != -1) {
+      ++sinceBlank;
+    }
+    digits += text[i];
+    ++i;
+  }
+  if (inWhole && sinceBlank != -1 && sinceBlank != 3) return std::nullopt;
+  return digits;
+}
+
 LoadReading Problem(LoadProblem problem) {
   LoadReading reading;
   reading.Problem = problem;
@@ -114,6 +143,14 @@ LoadReading ReadLoad(std::string_view typed, char decimalSeparator) {
   if (!text.empty() && text.front() == '-') {
     negative = true;
     text.remove_prefix(1);
+  }
+  std::string ungrouped;
+  if (decimalSeparator == ',') {
+    // A space groups thousands where the comma is decimal ("3 000", as a message writes it).
+    const std::optional<std::string> digitsOnly = WithoutBlankGroups(text);
+    if (!digitsOnly) return Problem(LoadProblem::NotANumber);
+    ungrouped = *digitsOnly;
+    text = ungrouped;
   }
   const std::optional<DecimalDigits> digits = SplitDigits(text, decimalSeparator);
   if (!digits) return Problem(LoadProblem::NotANumber);

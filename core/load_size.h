@@ -23,7 +23,8 @@ struct LoadReading {
 };
 
 // A number with the language's decimal separator, or the other one where it cannot be read
-// as a thousands separator; blanks around it and a trailing "A" are allowed.
+// as a thousands separator; blanks around it and a trailing "A" are allowed, and where the
+// comma is decimal, blanks that group the thousands ("3 000").
 LoadReading ReadLoad(std::string_view typed, char decimalSeparator);
 
 enum class LoadOutcome { Found, NoSize, BadInput };

@@ -77,6 +77,8 @@ inline constexpr std::string_view kPrintLookupAction = "Print lookup\u2026";
 inline constexpr std::string_view kShareCaption = "Share";
 inline constexpr std::string_view kPrintCaption = "Print";
 inline constexpr std::string_view kLookupCopied = "Lookup copied";
+// Where the browser refuses the clipboard.
+inline constexpr std::string_view kLookupNotCopied = "The lookup could not be copied";
 inline constexpr std::string_view kRecordStatusName = "Lookup record";
 
 // The record's lines; %1, %2 and %3 are filled in by the core.

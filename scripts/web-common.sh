@@ -2,8 +2,9 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 # emscripten compiles the core; chromium runs the browser tests; rsvg-convert and pngquant make
-# the icons; the native core's dump is built with the core preset, which needs GoogleTest.
-WEB_PACKAGES=(emscripten chromium librsvg2-bin pngquant g++ cmake make libgtest-dev)
+# the icons; the native core's dump is built with the core preset, which needs GoogleTest;
+# pdfinfo and pdftoppm count and show the pages the print test makes.
+WEB_PACKAGES=(emscripten chromium librsvg2-bin pngquant g++ cmake make libgtest-dev poppler-utils)
 
 ensure_web_tools() {
   ensure_packages "${WEB_PACKAGES[@]}"

@@ -64,12 +64,33 @@ async function FromOtherVersions(name) {
   return null;
 }
 
+// What the page that registered this version has just loaded is in the HTTP cache, the page
+// itself under the address it was opened at: taken from there, checked, it costs no request.
+// Bytes of another version fail the check and are asked for again.
+async function FromHttpCache(name) {
+  const addresses = [Key(name)];
+  if (name === 'index.html') {
+    const pages = await self.clients.matchAll({ includeUncontrolled: true, type: 'window' });
+    addresses.unshift(...pages.map((page) => page.url).filter((url) => FileOf(new Request(url)) === name));
+  }
+  for (const address of addresses) {
+    try {
+      const checked = await Checked(await fetch(address, { cache: 'only-if-cached', mode: 'same-origin', redirect: 'error' }), name);
+      if (checked) return checked;
+    } catch {
+      // Not in the HTTP cache.
+    }
+  }
+  return null;
+}
+
 async function Install() {
   const cache = await caches.open(CACHE);
   try {
     await Promise.all(Object.keys(FILES).map(async (name) => {
       if (await Checked(await cache.match(Key(name)), name)) return;
-      const checked = (await FromOtherVersions(name)) ?? (await Downloaded(name, ['no-cache', 'reload', 'reload']));
+      const checked = (await FromOtherVersions(name)) ?? (await FromHttpCache(name)) ??
+        (await Downloaded(name, ['no-cache', 'reload', 'reload']));
       if (!checked) throw new Error(`${name} does not match this version`);
       await cache.put(Key(name), checked);
     }));

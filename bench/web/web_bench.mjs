@@ -1,16 +1,14 @@
-// The web page's figures: what the first visit transfers, gzipped; first contentful paint on an
-// emulated phone; click to display update; and Lighthouse's scores on mobile.
-//   node bench/web/web_bench.mjs [ROUNDS]   (after scripts/open-web or run-web-tests built build/site)
+// The web page's figures: the site's files, gzipped; click to display update; and Lighthouse's
+// scores on mobile. The first visit and the first paint have benchmarks of their own.
+//   node bench/web/web_bench.mjs   (after scripts/open-web or run-web-tests built build/site)
 import { execFile } from 'node:child_process';
 import { promisify } from 'node:util';
 import { mkdtemp, readFile, readdir, rm } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { PredefinedNetworkConditions } from 'puppeteer-core';
 import { LaunchBrowser, OpenPage, StartServer, siteDir } from '../../web/tests/support/browser.mjs';
 
-const rounds = Number(process.argv[2] ?? 7);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const range = (values) => `${median(values).toFixed(1)} (${Math.min(...values).toFixed(1)}-${Math.max(...values).toFixed(1)})`;
 
@@ -24,34 +22,6 @@ async function Sizes() {
     console.log(`  ${file.padEnd(24)} ${String(bytes.length).padStart(7)} ${String(gzipped).padStart(7)}`);
   }
   console.log(`total gzipped: ${total} bytes (${(total / 1024).toFixed(1)} KiB; goal 64 kB)`);
-}
-
-// Every file the first visit asks for, the service worker's precache included.
-async function FirstVisit(browser, url) {
-  const requested = new Set();
-  const page = await browser.newPage();
-  page.on('request', (request) => requested.add(new URL(request.url()).pathname));
-  await page.goto(url, { waitUntil: 'load' });
-  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
-  const workerRequests = await page.evaluate(async () => (await (await caches.open((await caches.keys())[0])).keys()).length);
-  await page.close();
-  console.log(`first visit: ${requested.size} requests by the page, ${workerRequests} files precached`);
-}
-
-async function FirstContentfulPaint(url) {
-  const paints = [];
-  for (let i = 0; i < rounds; i++) {
-    const { browser, close } = await LaunchBrowser();
-    const page = await browser.newPage();
-    await page.setViewport({ width: 360, height: 740, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
-    await page.emulateCPUThrottling(4);
-    await page.emulateNetworkConditions(PredefinedNetworkConditions['Slow 4G']);
-    await page.goto(url, { waitUntil: 'load' });
-    await page.waitForSelector('body.ready');
-    paints.push(await page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? NaN));
-    await close();
-  }
-  console.log(`first contentful paint, 360 px phone, 4x slower CPU, Slow 4G, no cache: ${range(paints)} ms`);
 }
 
 // From the click event to the display's new text, and whether that text is there before the
@@ -123,12 +93,10 @@ try {
   await Sizes();
   const { browser, close } = await LaunchBrowser();
   try {
-    await FirstVisit(browser, url);
     await ClickToDisplay(browser, url);
   } finally {
     await close();
   }
-  await FirstContentfulPaint(url);
   await Lighthouse(url);
 } finally {
   server.close();

@@ -12,7 +12,10 @@
 
 #include "core/corrected_ampacity.h"
 #include "core/correction_factors.h"
+#include "core/load_size.h"
+#include "core/lookup_record.h"
 #include "core/lookup_session.h"
+#include "core/message_text.h"
 #include "core/spoken_name.h"
 #include "core/window_texts.h"
 
@@ -48,6 +51,38 @@ void DumpView(const char* kind, int row, const LookupSession& point, const Looku
               v.DisplayText.c_str(), View(comma).DisplayText.c_str(), LinkQuery(point).c_str());
 }
 
+// The record's lines on one line of the dump.
+std::string OneLine(std::string text) {
+  for (char& c : text)
+    if (c == '\n') c = '|';
+  return text;
+}
+
+constexpr const char* kPageAddress = "https://example.org/ampacity/";
+
+void DumpRecord(int row, const LookupSession& point, const LookupSession& comma) {
+  std::printf("record\t%d\t%s\t%s\n", row,
+              OneLine(LookupRecord(point, kPageAddress, Untranslated)).c_str(),
+              OneLine(LookupRecord(comma, kPageAddress, Untranslated)).c_str());
+}
+
+// Loads around the tables' values, both separators, the limits and what is not a load.
+constexpr const char* kLoads[] = {
+    "",     "0",     "-1",      "abc",   "1.000", "1,000",       "14.99",   "15",   "15.01",
+    "62.5", "62,5",  "65.6",    "65,6",  "100 A", "333.33",      "999.999", "1000", "1 000",
+    "3000", "10000", "10000.5", "10001", "1e3",   "0.000000001", " 42A ",
+};
+
+void DumpLoads(const LookupSession& point, const LookupSession& comma) {
+  for (const char* typed : kLoads) {
+    const LoadAnswer p = SizeForLoad(point, typed, Untranslated);
+    const LoadAnswer c = SizeForLoad(comma, typed, Untranslated);
+    std::printf("load\t[%s]\t%d\t%d\t%d\t%s\t%d\t%d\t%s\n", typed, static_cast<int>(p.Outcome),
+                p.Session.SizeRow, p.Session.AmpacityRow, p.Message.c_str(),
+                static_cast<int>(c.Outcome), c.Session.SizeRow, c.Message.c_str());
+  }
+}
+
 void DumpStates() {
   for (int mater = 0; mater < 2; ++mater) {
     for (int cond = 0; cond < 2; ++cond) {
@@ -80,10 +115,12 @@ void DumpStates() {
               point = Tick(std::move(point), LeadingList::Sizes, row);
               comma = Tick(std::move(comma), LeadingList::Sizes, row);
               DumpView("size", row, point, comma);
+              DumpRecord(row, point, comma);
               point = Tick(std::move(point), LeadingList::Ampacities, row);
               comma = Tick(std::move(comma), LeadingList::Ampacities, row);
               DumpView("ampacity", row, point, comma);
             }
+            DumpLoads(point, comma);
           }
         }
       }

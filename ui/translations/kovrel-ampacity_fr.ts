@@ -408,6 +408,11 @@
         <translation>Consultation copiée</translation>
     </message>
     <message>
+        <source>The lookup could not be copied</source>
+        <extracomment>Status when the browser refused the clipboard</extracomment>
+        <translation>La consultation n&apos;a pas pu être copiée</translation>
+    </message>
+    <message>
         <source>Lookup record</source>
         <extracomment>Name of the status about the record</extracomment>
         <translation>Fiche de la consultation</translation>

@@ -9,7 +9,10 @@
 
 #include "core/corrected_ampacity.h"
 #include "core/interface_language.h"
+#include "core/load_size.h"
+#include "core/lookup_record.h"
 #include "core/lookup_session.h"
+#include "core/message_text.h"
 #include "core/spoken_name.h"
 #include "core/window_texts.h"
 
@@ -64,6 +67,20 @@ val ViewObject(const LookupView& view) {
   return object;
 }
 
+// The page's catalogue (the parsed fr.json, or {} for English) as the core looks texts up.
+Translate CatalogueTranslate(const val& catalogue) {
+  return [catalogue](std::string_view english) {
+    std::string key(english);
+    const val text = catalogue[key];
+    return text.isString() ? text.as<std::string>() : key;
+  };
+}
+
+struct LoadResult {
+  LoadOutcome outcome;
+  std::string message;
+};
+
 // One session, as a window owns one; the separator is the catalogue's translation of ".".
 class Session {
  public:
@@ -78,6 +95,14 @@ class Session {
   }
   val view() const { return ViewObject(View(session_)); }
   std::string link() const { return LinkQuery(session_); }
+  LoadResult sizeForLoad(const std::string& typed, const val& catalogue) {
+    LoadAnswer answer = SizeForLoad(session_, typed, CatalogueTranslate(catalogue));
+    session_ = std::move(answer.Session);
+    return {answer.Outcome, std::move(answer.Message)};
+  }
+  std::string record(const std::string& pageAddress, const val& catalogue) const {
+    return LookupRecord(session_, pageAddress, CatalogueTranslate(catalogue));
+  }
 
  private:
   LookupSession session_;
@@ -136,6 +161,17 @@ val WindowTexts() {
       {"startFailure", kStartFailure},
       {"startFailureReload", kStartFailureReload},
       {"aboutVersion", kAboutVersion},
+      {"loadFieldName", kLoadFieldName},
+      {"findSizeCaption", kFindSizeCaption},
+      {"sizeForLoadStatusName", kSizeForLoadStatusName},
+      {"copyLookupCaption", kCopyLookupCaption},
+      {"shareCaption", kShareCaption},
+      {"printCaption", kPrintCaption},
+      {"lookupCopied", kLookupCopied},
+      {"lookupNotCopied", kLookupNotCopied},
+      {"recordStatusName", kRecordStatusName},
+      {"helpCaption", kHelpCaption},
+      {"helpText", kHelpText},
   };
   val texts = val::object();
   for (const Entry& entry : kEntries) Set(texts, entry.name, entry.text);
@@ -149,6 +185,8 @@ val WindowTexts() {
 
 EMSCRIPTEN_BINDINGS(ampacity) {
   using ampacity::Command;
+  using ampacity::LoadOutcome;
+  using ampacity::LoadResult;
   using ampacity::Session;
   emscripten::enum_<Command>("Command")
       .value("Material", Command::Material)
@@ -156,13 +194,22 @@ EMSCRIPTEN_BINDINGS(ampacity) {
       .value("Insulation", Command::Insulation)
       .value("Ambient", Command::Ambient)
       .value("Conductors", Command::Conductors);
+  emscripten::enum_<LoadOutcome>("LoadOutcome")
+      .value("Found", LoadOutcome::Found)
+      .value("NoSize", LoadOutcome::NoSize)
+      .value("BadInput", LoadOutcome::BadInput);
+  emscripten::value_object<LoadResult>("LoadResult")
+      .field("outcome", &LoadResult::outcome)
+      .field("message", &LoadResult::message);
   emscripten::class_<Session>("Session")
       .constructor<const std::string&>()
       .function("click", &Session::click)
       .function("chooseSize", &Session::chooseSize)
       .function("chooseAmpacity", &Session::chooseAmpacity)
       .function("view", &Session::view)
-      .function("link", &Session::link);
+      .function("link", &Session::link)
+      .function("sizeForLoad", &Session::sizeForLoad)
+      .function("record", &Session::record);
   emscripten::function("openLink", &ampacity::OpenLinkSession);
   emscripten::function("languageFor", &ampacity::Language);
   emscripten::function("spokenName", &ampacity::SpokenNameOf);

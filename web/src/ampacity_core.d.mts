@@ -30,12 +30,28 @@ export interface Command {
   readonly value: number;
 }
 
+export interface LoadOutcome {
+  readonly value: number;
+}
+
+// What the core says of a load: on Found the session has moved to the size, otherwise it is as
+// it was; the message is in the catalogue's language.
+export interface LoadAnswer {
+  outcome: LoadOutcome;
+  message: string;
+}
+
+// English text to the page's language: the parsed fr.json, or {} for English.
+export type Catalogue = Readonly<Record<string, string>>;
+
 export interface Session {
   click(command: Command): void;
   chooseSize(row: number): void;
   chooseAmpacity(row: number): void;
   view(): View;
   link(): string;
+  sizeForLoad(typed: string, catalogue: Catalogue): LoadAnswer;
+  record(pageAddress: string, catalogue: Catalogue): string;
   delete(): void;
 }
 
@@ -70,6 +86,17 @@ export interface WindowTexts {
   startFailure: string;
   startFailureReload: string;
   aboutVersion: string;
+  loadFieldName: string;
+  findSizeCaption: string;
+  sizeForLoadStatusName: string;
+  copyLookupCaption: string;
+  shareCaption: string;
+  printCaption: string;
+  lookupCopied: string;
+  lookupNotCopied: string;
+  recordStatusName: string;
+  helpCaption: string;
+  helpText: string;
   version: string;
 }
 
@@ -81,6 +108,11 @@ export interface AmpacityCore {
     Insulation: Command;
     Ambient: Command;
     Conductors: Command;
+  };
+  LoadOutcome: {
+    Found: LoadOutcome;
+    NoSize: LoadOutcome;
+    BadInput: LoadOutcome;
   };
   openLink(query: string, decimalSeparator: string): Session | null;
   languageFor(preferred: readonly string[]): Language;

@@ -1,13 +1,32 @@
 // The page: thin glue, as the desktop window is. Each event goes to the core's lookup session
 // and the page draws the session's view; the lists follow each other on change instead of by
 // a poll.
-import createCore, { type AmpacityCore, type Command, type Session, type View, type WindowTexts } from './ampacity_core.mjs';
+import type { AmpacityCore, Command, Session, View, WindowTexts } from './ampacity_core.mjs';
+import { LoadCore } from './load_core.js';
 import { ShowVersion } from './about_version.js';
 import { ShowStartFailure } from './start_failure.js';
+import { LookupTools } from './lookup_tools.js';
 import { AnnounceUpdates, RegisterWorker, Reloading } from './updates.js';
 
 // English texts are the keys; fr.json is made from the desktop's translation file.
 type Translations = Readonly<Record<string, string>>;
+
+// The fixed texts of the load field, the record's buttons and the help, by element id.
+const kToolTexts: readonly (readonly [string, keyof WindowTexts])[] = [
+  ['LoadLabel', 'loadFieldName'],
+  ['FindSizeCmd', 'findSizeCaption'],
+  ['SizeForLoadName', 'sizeForLoadStatusName'],
+  ['CopyLookupCmd', 'copyLookupCaption'],
+  ['ShareCmd', 'shareCaption'],
+  ['PrintCmd', 'printCaption'],
+  ['RecordStatusName', 'recordStatusName'],
+  ['HelpCaption', 'helpCaption'],
+  ['HelpText', 'helpText'],
+];
+
+function DrawToolTexts(texts: WindowTexts, tr: (english: string) => string): void {
+  for (const [id, key] of kToolTexts) Element(id).textContent = tr(texts[key]);
+}
 
 function Element<T extends HTMLElement>(id: string): T {
   const element = document.getElementById(id);
@@ -33,6 +52,8 @@ class AmpacityPage {
   private readonly buttons: [HTMLButtonElement, Caption, string][];
   private drawn: View | null = null;
   private drawnLink = '';
+  // Told after every draw.
+  afterDraw: () => void = () => {};
 
   constructor(
     private readonly core: AmpacityCore,
@@ -117,6 +138,11 @@ class AmpacityPage {
     if (link !== this.drawnLink) history.replaceState(null, '', link);
     this.drawnLink = link;
     this.drawn = view;
+    this.afterDraw();
+  }
+
+  redraw(): void {
+    this.draw();
   }
 
   private drawList(list: HTMLSelectElement, labels: string[], drawn: string[] | undefined, row: number): void {
@@ -152,12 +178,18 @@ async function Catalogue(code: string): Promise<Translations> {
   return response.json();
 }
 
+// Every file a page loads: the core, and the texts in the browser's language.
+async function PageFiles() {
+  const core = await LoadCore();
+  const language = core.languageFor(navigator.languages);
+  return { core, language, catalogue: await Catalogue(language.code) };
+}
+
 async function Start(): Promise<void> {
-  const worker = RegisterWorker();
+  const files = PageFiles();
+  const worker = RegisterWorker(files);
   try {
-    const core = await createCore();
-    const language = core.languageFor(navigator.languages);
-    const catalogue = await Catalogue(language.code);
+    const { core, language, catalogue } = await files;
     const tr = (english: string) => catalogue[english] ?? english;
     if (Reloading()) return;
     document.documentElement.lang = language.tag;
@@ -165,7 +197,13 @@ async function Start(): Promise<void> {
     const session = core.openLink(location.search, tr('.')) ?? new core.Session(tr('.'));
     const texts = core.windowTexts();
     const page = new AmpacityPage(core, session, texts, tr);
-    // Shown first: a hidden list cannot take the focus the load gives it.
+    DrawToolTexts(texts, tr);
+    const tools = new LookupTools(core, session, texts, catalogue, tr, () => page.redraw());
+    tools.start();
+    page.afterDraw = () => tools.drawn();
+    // The start state drawn by the build stays inert, unpressable and unspoken, until the core
+    // can answer it; first, since an inert list cannot take the focus the load gives it.
+    Element('Ampacity').inert = false;
     document.body.classList.add('ready');
     page.Form_Load();
     ShowVersion(texts, tr);

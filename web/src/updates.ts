@@ -5,6 +5,9 @@ import type { WindowTexts } from './ampacity_core.mjs';
 let reloadAsked = false;
 let started = false;
 let reloading = false;
+// Whether a worker already had this page when it loaded: on a first visit the worker has just
+// come from the server.
+let controlledAtLoad = false;
 
 function Reload(): void {
   reloading = true;
@@ -16,16 +19,18 @@ export function Reloading(): boolean {
   return reloading;
 }
 
-export function RegisterWorker(): Promise<ServiceWorkerRegistration | null> {
+// Registered once the page has its files (or has failed to), so that the worker's install finds
+// them in the HTTP cache instead of asking for them a second time.
+export function RegisterWorker(pageFiles: Promise<unknown>): Promise<ServiceWorkerRegistration | null> {
   if (!('serviceWorker' in navigator)) return Promise.resolve(null);
   const workers = navigator.serviceWorker;
   // A first visit's worker takes charge of a page that is already whole: no reload for that.
-  const controlled = workers.controller !== null;
+  controlledAtLoad = workers.controller !== null;
   workers.addEventListener('controllerchange', () => {
     // Another page put a new version in charge while this one was still loading.
-    if (reloadAsked || (controlled && !started)) Reload();
+    if (reloadAsked || (controlledAtLoad && !started)) Reload();
   });
-  return workers.register('sw.js').catch(() => null);
+  return pageFiles.then(() => {}, () => {}).then(() => workers.register('sw.js')).catch(() => null);
 }
 
 // Puts the waiting version in charge; the page reloads once it is.
@@ -84,6 +89,6 @@ export function AnnounceUpdates(
       controlled = true;
     });
     // A page left open still hears of a release.
-    registration.update().catch(() => {});
+    if (controlledAtLoad) registration.update().catch(() => {});
   });
 }

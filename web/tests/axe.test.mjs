@@ -1,5 +1,6 @@
 // axe-core finds no violation in the start state, with the display shown, in the About
-// message, in French and in dark mode.
+// message, in French and in dark mode, and with a load answered or refused, the lookup copied
+// and the help open.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { AxePuppeteer } from '@axe-core/puppeteer';
@@ -14,12 +15,26 @@ const cases = [
   { name: 'French, display shown', languages: ['fr-CA'], clicks: ['AmbCmnd'] },
   { name: 'dark, aluminum, display shown', dark: true, clicks: ['MaterCmnd', 'AmbCmnd'] },
   { name: 'a phone, dark, About', dark: true, width: 360, height: 740, mobile: true, clicks: ['AmbCmnd', 'AboutCmd'] },
+  { name: 'a size found, copied, the help open', clicks: ['AmbCmnd', 'NoOfWCmd'], load: '62.5', then: ['CopyLookupCmd', 'HelpCaption'] },
+  { name: 'French, dark, a load refused, the help open', languages: ['fr-CA'], dark: true, load: 'abc', then: ['HelpCaption'] },
+  { name: 'a phone, no size carries the load, Share shown', width: 360, height: 740, mobile: true, share: true, clicks: ['AmbCmnd', 'AmbCmnd'], load: '3000' },
 ];
 
-for (const { name, clicks = [], ...options } of cases) {
+for (const { name, clicks = [], load, then = [], ...options } of cases) {
   test(`axe: ${name}`, async () => {
+    // Copying needs the clipboard, which a page under test is not given unasked.
+    if (then.includes('CopyLookupCmd')) {
+      await shared.browser.defaultBrowserContext().overridePermissions(new URL(shared.url).origin, ['clipboard-sanitized-write']);
+    }
     const { page } = await OpenPage(shared.browser, shared.url, options);
     for (const id of clicks) await page.click(`#${id}`);
+    if (load !== undefined) {
+      await page.type('#LoadEdit', load);
+      await page.keyboard.press('Enter');
+      await page.waitForFunction(() => document.getElementById('SizeForLoad').textContent !== '');
+    }
+    for (const id of then) await page.click(`#${id}`);
+    if (then.includes('CopyLookupCmd')) await page.waitForFunction(() => document.getElementById('RecordStatus').textContent !== '');
     const results = await new AxePuppeteer(page).analyze();
     console.log(`axe: ${name}: ${results.violations.length} violations, ${results.passes.length} rules passed, ` +
       `${results.incomplete.length} to review (${results.incomplete.map((r) => r.id).join(', ') || 'none'})`);

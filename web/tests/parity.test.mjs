@@ -1,6 +1,7 @@
 // The wasm session through its bindings against the native session: every state of the lookup
 // with its captions and spoken names, every row chosen in either list with the display text in
-// both separators and the link, then random numbers.
+// both separators, the link and the record, the smallest size for a set of loads, then random
+// numbers.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import path from 'node:path';
@@ -20,6 +21,40 @@ function Reached(core, separator, mater, cond, clicks, ambient, conductors) {
   for (let i = 0; i < ambient; i++) session.click(Command.Ambient);
   for (let i = 0; i < conductors; i++) session.click(Command.Conductors);
   return session;
+}
+
+const kPageAddress = 'https://example.org/ampacity/';
+// The native dump's, in its order.
+const kLoads = [
+  '', '0', '-1', 'abc', '1.000', '1,000', '14.99', '15', '15.01',
+  '62.5', '62,5', '65.6', '65,6', '100 A', '333.33', '999.999', '1000', '1 000',
+  '3000', '10000', '10000.5', '10001', '1e3', '0.000000001', ' 42A ',
+];
+
+function RecordLine(row, point, comma) {
+  const oneLine = (text) => text.replaceAll('\n', '|');
+  return ['record', row, oneLine(point.record(kPageAddress, {})), oneLine(comma.record(kPageAddress, {}))].join('\t');
+}
+
+// The answers leave the sessions as they were, as the native dump's copies do: a session
+// made anew for each.
+function LoadLines(core, separator, mater, cond, clicks, ambient, conductors, lastRow) {
+  return kLoads.map((typed) => {
+    const answers = [separator, ','].map((sep) => {
+      const session = Reached(core, sep, mater, cond, clicks, ambient, conductors);
+      try {
+        session.chooseSize(lastRow);
+        session.chooseAmpacity(lastRow);
+        const { outcome, message } = session.sizeForLoad(typed, {});
+        const v = session.view();
+        return { outcome: outcome.value, sizeRow: v.sizeRow, ampacityRow: v.ampacityRow, message };
+      } finally {
+        session.delete();
+      }
+    });
+    const [p, c] = answers;
+    return ['load', `[${typed}]`, p.outcome, p.sizeRow, p.ampacityRow, p.message, c.outcome, c.sizeRow, c.message].join('\t');
+  });
 }
 
 function ViewLine(kind, row, point, comma) {
@@ -52,10 +87,12 @@ function wasmStates(core, bases) {
             point.chooseSize(row);
             comma.chooseSize(row);
             lines.push(ViewLine('size', row, point, comma));
+            lines.push(RecordLine(row, point, comma));
             point.chooseAmpacity(row);
             comma.chooseAmpacity(row);
             lines.push(ViewLine('ampacity', row, point, comma));
           }
+          lines.push(...LoadLines(core, '.', mater, cond, clicks, a, w, v.sizeLabels.length - 1));
         } finally {
           point.delete();
           comma.delete();

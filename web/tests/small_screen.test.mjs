@@ -1,6 +1,7 @@
 // Every text whole on a small screen: the About message at 320 px, and at 200 % text on a
 // 360 px phone (the browser's text size, or its zoom, which leaves 180 px) no caption broken
-// inside a word and every list wide enough for its labels, in both languages.
+// inside a word and every list wide enough for its labels, with the load's message and the
+// help shown, in both languages.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { OpenPage, SharedBrowser } from './support/browser.mjs';
@@ -23,7 +24,7 @@ function Unfit() {
   };
   const visible = (e) => e.offsetParent !== null && getComputedStyle(e).visibility !== 'hidden';
   const brokenWords = [];
-  const captions = [...document.querySelectorAll('h1, legend, button, output, #AboutText, #AboutVersion, #AboutTitle')].filter(visible);
+  const captions = [...document.querySelectorAll('h1, legend, button, output, #AboutText, #AboutVersion, #AboutTitle, label, summary, .status, #HelpText')].filter(visible);
   for (const caption of captions) {
     const walker = document.createTreeWalker(caption, NodeFilter.SHOW_TEXT);
     for (let node = walker.nextNode(); node; node = walker.nextNode()) {
@@ -68,7 +69,8 @@ const kFit = { sideways: 0, dialogOutside: false, outsideDialog: [], brokenWords
 
 // Text twice its size as the browser's text setting makes it: the page's rem follow it.
 async function Open({ languages, width, textSize = 16 }) {
-  const { page } = await OpenPage(shared.browser, shared.url, { width, height: 740, mobile: true, languages });
+  // With the share sheet a phone has, Share takes its place beside Copy lookup and Print.
+  const { page } = await OpenPage(shared.browser, shared.url, { width, height: 740, mobile: true, languages, share: true });
   if (textSize !== 16) {
     const session = await page.createCDPSession();
     await session.send('Page.setFontSizes', { fontSizes: { standard: textSize } });
@@ -119,6 +121,11 @@ describe('text at 200 % on a 360 px phone', () => {
           await page.waitForSelector('body.ready');
           for (const id of clicks) await page.click(`#${id}`);
           await Choose(page, 'ComWS', await page.$eval('#ComWS', (e) => e.options.length - 1));
+          // The longest message: no size carries the load, naming the table and both steps.
+          await page.type('#LoadEdit', '3000');
+          await page.keyboard.press('Enter');
+          await page.click('#HelpCaption');
+          assert.notEqual(await page.$eval('#SizeForLoad', (e) => e.textContent), '');
           assert.deepEqual(await page.evaluate(Unfit), kFit, clicks.join(' '));
         }
         await page.close();

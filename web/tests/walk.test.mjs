@@ -1,5 +1,6 @@
-// A random walk through the page, checked against the core after every action: a fixed seed
-// and a fresh one (AMPACITY_WALK_SEED replays one), both printed.
+// A random walk through the page, the load field among its controls, checked against the core
+// after every action: a fixed seed and a fresh one (AMPACITY_WALK_SEED replays one), both
+// printed.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { OpenPage, SharedBrowser } from './support/browser.mjs';
@@ -29,6 +30,7 @@ class Expected {
   }
   act([kind, id, row]) {
     const s = this.session;
+    if (kind === 'load') return s.sizeForLoad(id, {});
     if (kind === 'choose') return id === 'ComWS' ? s.chooseSize(row) : s.chooseAmpacity(row);
     const commands = {
       MaterCmnd: 'Material', CondCmnd: 'Installation', TempCmnd: 'Insulation', AmbCmnd: 'Ambient', NoOfWCmd: 'Conductors',
@@ -60,12 +62,16 @@ class Expected {
   }
 }
 
+// Loads some size carries, some none does, and some that are not loads.
+const kLoads = ['62.5', '15', '100 A', '250', '999', '3000', 'abc', '0', '1,5', ''];
+
 function Actions(random, count, sizeCount) {
   const buttons = ['MaterCmnd', 'CondCmnd', 'TempCmnd', 'AmbCmnd', 'NoOfWCmd'];
   const actions = [];
   for (let i = 0; i < count; i++) {
     const pick = random();
     if (pick < 0.6) actions.push(['click', buttons[Math.floor(random() * buttons.length)]]);
+    else if (pick >= 0.9) actions.push(['load', kLoads[Math.floor(random() * kLoads.length)]]);
     // The row is drawn over the longer list; the walk keeps it inside the list in force.
     else actions.push(['choose', pick < 0.8 ? 'ComWS' : 'ComAM', Math.floor(random() * sizeCount)]);
   }
@@ -75,6 +81,11 @@ function Actions(random, count, sizeCount) {
 // Runs actions in the page and reads back what it shows after each.
 function RunInPage(page, actions) {
   return page.evaluate((list) => list.map(([kind, id, row]) => {
+    if (kind === 'load') {
+      document.getElementById('LoadEdit').value = id;
+      document.getElementById('LoadForm').requestSubmit();
+      return { shown: window.ampacityShown() };
+    }
     const element = document.getElementById(id);
     if (kind === 'click') {
       element.click();

@@ -1,11 +1,13 @@
 // Builds the static site into one folder: the page's scripts (type-checked), the wasm core, the
-// French texts made from the desktop's translation file, the icons made from the desktop's
-// icon, the manifest and the service worker with every file's hash.
+// French texts made from the desktop's translation file, the page with its start state written
+// in, the icons made from the desktop's icon, the manifest and the service worker with every
+// file's hash.
 //   node web/tools/build-site.mjs [OUT_DIR]   (the wasm core from build/web, or AMPACITY_WASM_DIR)
 import { execFileSync } from 'node:child_process';
 import { copyFile, mkdir, readFile, readdir, rm, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { loadCore, repoRoot, wasmDir } from './core.mjs';
+import { Prerendered, StartColour, StartState } from './prerender.mjs';
 import { EscapedHtml, StartFailureTexts, WithoutComments, WriteWorker } from './site_worker.mjs';
 
 const web = path.join(repoRoot, 'web');
@@ -50,7 +52,6 @@ async function Build() {
   for (const file of ['ampacity_core.mjs', 'ampacity_core.wasm']) {
     await copyFile(path.join(wasmDir, file), path.join(out, file));
   }
-  await copyFile(path.join(web, 'style.css'), path.join(out, 'style.css'));
   await writeFile(path.join(out, 'sw-unregister.js'), WithoutComments(await readFile(path.join(web, 'sw-unregister.js'), 'utf8')));
 
   const core = await loadCore();
@@ -58,7 +59,9 @@ async function Build() {
   const french = FrenchTexts(await readFile(path.join(repoRoot, 'ui/translations/kovrel-ampacity_fr.ts'), 'utf8'));
   await writeFile(path.join(out, 'fr.json'), JSON.stringify(french));
   const failure = StartFailureTexts(texts, french);
-  const html = (await readFile(path.join(web, 'index.html'), 'utf8'))
+  const start = StartState(core);
+  await writeFile(path.join(out, 'style.css'), (await readFile(path.join(web, 'style.css'), 'utf8')) + StartColour(start));
+  const template = (await readFile(path.join(web, 'index.html'), 'utf8'))
     .replace(/@([A-Z_]+)@/g, (_, name) => EscapedHtml({
       APP_NAME: texts.appName,
       START_FAILURE_EN: failure.en.message,
@@ -66,7 +69,7 @@ async function Build() {
       START_FAILURE_RELOAD_EN: failure.en.reload,
       START_FAILURE_RELOAD_FR: failure.fr.reload,
     }[name] ?? `@${name}@`));
-  await writeFile(path.join(out, 'index.html'), html);
+  await writeFile(path.join(out, 'index.html'), Prerendered(template, start));
 
   const svgPath = path.join(repoRoot, 'ui/icons/kovrel-ampacity.svg');
   const maskableSvg = path.join(out, 'icon-maskable.svg');

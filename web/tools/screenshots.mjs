@@ -1,6 +1,8 @@
 // The page as people see it: 1280 and 360 px wide, light and dark, English and French, with a
-// correction in force.   node web/tools/screenshots.mjs [OUT_DIR]
-import { mkdir } from 'node:fs/promises';
+// correction in force, a load's size found and the help open; and the printed record, as PDF
+// and PNG pages.   node web/tools/screenshots.mjs [OUT_DIR]
+import { execFileSync } from 'node:child_process';
+import { mkdir, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { LaunchBrowser, OpenPage, StartServer } from '../tests/support/browser.mjs';
 import { repoRoot } from './core.mjs';
@@ -14,11 +16,21 @@ try {
     for (const dark of [false, true]) {
       for (const languages of [['en-CA'], ['fr-CA']]) {
         const mobile = width < 640;
-        const { page } = await OpenPage(browser, url, { width, height: mobile ? 740 : 400, mobile, dark, languages });
+        // A phone has a share sheet, which chromium on Linux lacks: Share is shown there.
+        const { page } = await OpenPage(browser, url, { width, height: mobile ? 740 : 400, mobile, dark, languages, share: mobile });
         for (const id of ['AmbCmnd', 'NoOfWCmd']) await page.click(`#${id}`);
-        const name = `web-${width}-${dark ? 'dark' : 'light'}-${languages[0].slice(0, 2)}.png`;
-        await page.screenshot({ path: path.join(out, name), fullPage: true });
-        console.log(path.join(out, name));
+        await page.type('#LoadEdit', languages[0].startsWith('fr') ? '62,5' : '62.5');
+        await page.keyboard.press('Enter');
+        await page.click('#HelpCaption');
+        const name = `web-${width}-${dark ? 'dark' : 'light'}-${languages[0].slice(0, 2)}`;
+        await page.screenshot({ path: path.join(out, `${name}.png`), fullPage: true });
+        console.log(path.join(out, `${name}.png`));
+        if (width === 360 && !dark) {
+          const pdf = path.join(out, `${name}-print.pdf`);
+          await writeFile(pdf, await page.pdf({ format: 'letter' }));
+          execFileSync('pdftoppm', ['-png', '-r', '72', pdf, path.join(out, `${name}-print`)]);
+          console.log(pdf);
+        }
         await page.close();
       }
     }

@@ -64,9 +64,18 @@ class Representations {
     const identity = await readFile(file);
     const tag = createHash('sha256').update(identity).digest('base64url').slice(0, 22);
     // As a static host would: the PNGs as they are, being compressed already.
-    const gzipped = path.extname(file) === '.png' ? null : await Gzipped(identity, { level: 9 });
+    const extension = path.extname(file);
+    const gzipped = extension === '.png' ? null : await Gzipped(identity, { level: 9 });
     return {
-      type: kTypes[path.extname(file)] ?? 'application/octet-stream',
+      type: kTypes[extension] ?? 'application/octet-stream',
+      // A policy governs only a document and a worker's script; on every other file it would
+      // be some 300 bytes for nothing.
+      governed: ['.html', '.js', '.mjs'].includes(extension),
+      // The browser asks for the icons itself, several times in one visit (the tab's, the
+      // manifest's): a day's freshness answers those from its cache. Every other file is checked
+      // with the server each time, so that a page never starts on another version's scripts.
+      // The worker checks each file it takes against its hash, icons too.
+      cacheControl: extension === '.png' ? 'max-age=86400' : 'no-cache',
       identity: { body: identity, etag: `"${tag}"` },
       gzip: gzipped && { body: gzipped, etag: `"${tag}-gzip"` },
     };
@@ -107,11 +116,11 @@ export function SiteHandler(root) {
     const chosen = made.gzip && TakesGzip(request.headers['accept-encoding']) ? made.gzip : made.identity;
     const headers = {
       'Content-Type': made.type,
-      'Content-Security-Policy': kContentSecurityPolicy,
       'X-Content-Type-Options': 'nosniff',
-      'Cache-Control': 'no-cache',
+      'Cache-Control': made.cacheControl,
       ETag: chosen.etag,
     };
+    if (made.governed) headers['Content-Security-Policy'] = kContentSecurityPolicy;
     if (made.gzip) headers.Vary = 'Accept-Encoding';
     if (chosen === made.gzip) headers['Content-Encoding'] = 'gzip';
     if (Matches(request.headers['if-none-match'], chosen.etag)) {

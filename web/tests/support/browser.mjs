@@ -63,7 +63,7 @@ export function SharedBrowser() {
 }
 
 // A page at the lookup, its core started; every request to another host is recorded.
-export async function OpenPage(browser, url, { width = 1280, height = 800, mobile = false, languages, dark = false, standalone = false } = {}) {
+export async function OpenPage(browser, url, { width = 1280, height = 800, mobile = false, languages, dark = false, standalone = false, share } = {}) {
   const page = await browser.newPage();
   const foreign = [];
   const errors = [];
@@ -89,6 +89,20 @@ export async function OpenPage(browser, url, { width = 1280, height = 800, mobil
       window.close = () => { window.closedByPage = true; };
     });
   }
+  // Chromium on Linux has no share sheet: a page can be given one that records what it is
+  // handed (share: true), or made sure to have none (share: false).
+  if (share !== undefined) {
+    await page.evaluateOnNewDocument((give) => {
+      if (!give) {
+        delete Navigator.prototype.share;
+        return;
+      }
+      window.sharedData = [];
+      Navigator.prototype.share = async function share(data) {
+        window.sharedData.push(data);
+      };
+    }, share);
+  }
   // On every document the page loads, the offline test's reloads among them.
   await page.evaluateOnNewDocument(InstallReader);
   await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: dark ? 'dark' : 'light' }]);
@@ -99,7 +113,7 @@ export async function OpenPage(browser, url, { width = 1280, height = 800, mobil
 
 // What the page shows, read the same way by every test; installed in the page so that a walk
 // can read it after each of many actions within one evaluation.
-function InstallReader() {
+export function InstallReader() {
   window.ampacityShown = () => {
     const text = (id) => document.getElementById(id).textContent;
     const list = (id) => {

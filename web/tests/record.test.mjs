@@ -1,0 +1,165 @@
+// The lookup's record: copied, it is the core's record with the page's own address, and its
+// link opens the same lookup; Share hands the sheet the record and the link, where the browser
+// has a sheet; printed, it is the record alone, on one page.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { OpenPage, SharedBrowser, Shown, siteDir } from './support/browser.mjs';
+
+const shared = SharedBrowser();
+const catalogues = { en: {} };
+let scratch;
+before(async () => {
+  catalogues.fr = JSON.parse(await readFile(path.join(siteDir, 'fr.json'), 'utf8'));
+  scratch = await mkdtemp(path.join(os.tmpdir(), 'ampacity-print-'));
+});
+after(() => rm(scratch, { recursive: true, force: true }));
+
+const kCommands = { MaterCmnd: 'Material', CondCmnd: 'Installation', TempCmnd: 'Insulation', AmbCmnd: 'Ambient', NoOfWCmd: 'Conductors' };
+
+// Lookups with each factor applied or not, both metals and installations, the last the longest
+// record, with the largest size.
+const kLookups = [
+  { language: 'en', clicks: ['AmbCmnd', 'NoOfWCmd'], row: 8 },
+  { language: 'fr', clicks: ['AmbCmnd', 'NoOfWCmd'], row: 8 },
+  { language: 'en', clicks: ['MaterCmnd', 'CondCmnd', 'NoOfWCmd'], row: 0 },
+  { language: 'fr', clicks: ['CondCmnd', 'TempCmnd', 'TempCmnd', 'MaterCmnd', 'AmbCmnd', 'AmbCmnd', 'NoOfWCmd', 'NoOfWCmd'], row: 'last' },
+];
+
+function Name({ language, clicks, row }) {
+  return `${language}, ${clicks.join(' ')}, row ${row}`;
+}
+
+// The core's record of the same lookup, with the address the page was opened at, and its link.
+function CoreRecord({ language, clicks, row }) {
+  const { core } = shared;
+  const catalogue = catalogues[language];
+  const session = new core.Session(catalogue['.'] ?? '.');
+  try {
+    session.chooseSize(session.view().sizeRow);
+    for (const id of clicks) session.click(core.Command[kCommands[id]]);
+    session.chooseSize(row === 'last' ? session.view().sizeLabels.length - 1 : row);
+    const url = new URL(shared.url);
+    return { record: session.record(url.origin + url.pathname, catalogue), search: session.link() };
+  } finally {
+    session.delete();
+  }
+}
+
+async function Open(lookup, options = {}) {
+  const { page, errors } = await OpenPage(shared.browser, shared.url, { languages: [lookup.language === 'fr' ? 'fr-CA' : 'en-CA'], ...options });
+  for (const id of lookup.clicks) await page.click(`#${id}`);
+  await page.evaluate((row) => {
+    const list = document.getElementById('ComWS');
+    list.selectedIndex = row === 'last' ? list.options.length - 1 : row;
+    list.dispatchEvent(new Event('change'));
+  }, lookup.row);
+  return { page, errors };
+}
+
+function Tr(language, english) {
+  return catalogues[language][english] ?? english;
+}
+
+describe('Copy lookup', () => {
+  before(async () => {
+    await shared.browser.defaultBrowserContext().overridePermissions(new URL(shared.url).origin, ['clipboard-read', 'clipboard-sanitized-write']);
+  });
+
+  for (const lookup of kLookups) {
+    test(`${Name(lookup)}: the core's record on the clipboard, and a status says so`, async () => {
+      const { page, errors } = await Open(lookup);
+      const expected = CoreRecord(lookup);
+      assert.equal((await Shown(page)).search, expected.search);
+      await page.click('#CopyLookupCmd');
+      const copied = Tr(lookup.language, shared.core.windowTexts().lookupCopied);
+      await page.waitForFunction((text) => document.getElementById('RecordStatus').textContent === text, { timeout: 5000 }, copied);
+      assert.equal(await page.evaluate(() => navigator.clipboard.readText()), expected.record);
+      assert.ok(expected.record.includes(shared.url + expected.search), 'the record has the page\'s own link');
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+  }
+
+  test('the record\'s link opens the same lookup, and a new lookup takes back "copied"', async () => {
+    const lookup = kLookups[3];
+    const { page } = await Open(lookup);
+    await page.click('#CopyLookupCmd');
+    await page.waitForFunction(() => document.getElementById('RecordStatus').textContent !== '');
+    const record = await page.evaluate(() => navigator.clipboard.readText());
+    const link = record.match(/https?:\/\/\S+/)?.[0];
+    assert.ok(link, record);
+    const { page: opened } = await OpenPage(shared.browser, link, { languages: ['fr-CA'] });
+    assert.deepEqual({ ...(await Shown(opened)), focused: '' }, { ...(await Shown(page)), focused: '' });
+    await opened.close();
+    await page.click('#AmbCmnd');
+    assert.equal(await page.$eval('#RecordStatus', (e) => e.textContent), '');
+    await page.close();
+  });
+});
+
+test('a clipboard the browser refuses is said, never "copied"', async () => {
+  const { page } = await Open(kLookups[0]);
+  await page.evaluate(() => {
+    navigator.clipboard.writeText = () => Promise.reject(new DOMException('refused', 'NotAllowedError'));
+  });
+  await page.click('#CopyLookupCmd');
+  const notCopied = Tr(kLookups[0].language, shared.core.windowTexts().lookupNotCopied);
+  await page.waitForFunction((text) => document.getElementById('RecordStatus').textContent === text, { timeout: 5000 }, notCopied);
+  await page.close();
+});
+
+describe('Share', () => {
+  test('not shown where the browser has no share sheet', async () => {
+    const { page } = await OpenPage(shared.browser, shared.url, { share: false });
+    assert.equal(await page.$eval('#ShareCmd', (e) => e.hidden && e.offsetParent === null), true);
+    await page.close();
+  });
+
+  test('hands the sheet the core\'s record and the lookup\'s link', async () => {
+    const lookup = kLookups[1];
+    const { page } = await Open(lookup, { share: true });
+    assert.equal(await page.$eval('#ShareCmd', (e) => e.hidden), false);
+    await page.click('#ShareCmd');
+    const { record, search } = CoreRecord(lookup);
+    assert.deepEqual(await page.evaluate(() => window.sharedData), [{ text: record, url: shared.url + search }]);
+    await page.close();
+  });
+});
+
+// Each run of blanks as one, the way a PDF's text comes back out of it.
+function Words(text) {
+  return text.replace(/\s+/g, ' ').trim();
+}
+
+describe('Print', () => {
+  test('the button opens the browser\'s printing', async () => {
+    const page = await shared.browser.newPage();
+    await page.evaluateOnNewDocument(() => { window.print = () => { window.printed = (window.printed ?? 0) + 1; }; });
+    await page.goto(shared.url, { waitUntil: 'load' });
+    await page.waitForSelector('body.ready');
+    await page.click('#PrintCmd');
+    assert.equal(await page.evaluate(() => window.printed), 1);
+    await page.close();
+  });
+
+  for (const lookup of [kLookups[0], kLookups[3]]) {
+    for (const [format, width] of [['letter', 1280], ['a4', 360]]) {
+      test(`${Name(lookup)}, ${format} from a page ${width} px wide: the record alone, on one page`, async () => {
+        const { page } = await Open(lookup, { width, mobile: width < 640 });
+        const expected = CoreRecord(lookup).record;
+        const file = path.join(scratch, `${lookup.language}-${format}-${width}.pdf`);
+        await writeFile(file, await page.pdf({ format }));
+        const info = execFileSync('pdfinfo', [file], { encoding: 'utf8' });
+        assert.match(info, /^Pages:\s+1$/m);
+        const text = execFileSync('pdftotext', ['-enc', 'UTF-8', file, '-'], { encoding: 'utf8' });
+        // A long link wraps at the page's edge.
+        assert.equal(Words(text).replace(/\?\s/g, '?'), Words(expected));
+        await page.close();
+      });
+    }
+  }
+});

@@ -1,0 +1,89 @@
+// The start state written into the page by the build, in the native core's English, so that the
+// first paint needs only the page and its style sheet; the page's script draws the same over it
+// once the core is there, or another language, or a link's lookup.
+import { EscapedHtml } from './site_worker.mjs';
+
+// What the page shows at the start, as the page's load draws it: the start state, and the
+// load's one poll that brings the size list's row to the ampacity list.
+export function StartState(core) {
+  const session = new core.Session('.');
+  session.chooseSize(session.view().sizeRow);
+  const view = session.view();
+  session.delete();
+  return { core, view, texts: core.windowTexts() };
+}
+
+const Button = (caption, role) => ({ core, view, texts }) =>
+  ({ text: view[caption], attributes: { 'aria-label': core.spokenName(texts[role], view[caption]) } });
+const Text = (key) => ({ texts }) => ({ text: texts[key] });
+const List = (labels, row, name) => ({ view, texts }) =>
+  ({ options: [view[labels], view[row]], attributes: { 'aria-label': texts[name] } });
+
+// Element id, and what the build writes into that element, which the page's file leaves empty:
+// its text, its options and selected row, its attributes (false leaves one out).
+export const kPrerendered = [
+  ['Caption', ({ view }) => ({ text: view.windowCaption })],
+  ['Frame1Caption', ({ view }) => ({ text: view.frame1Caption })],
+  ['Frame2Caption', ({ view }) => ({ text: view.frame2Caption })],
+  ['ComWS', List('sizeLabels', 'sizeRow', 'sizeListName')],
+  ['ComAM', List('ampacityLabels', 'ampacityRow', 'ampacityListName')],
+  ['MaterCmnd', Button('materCaption', 'materialRole')],
+  ['CondCmnd', Button('condCaption', 'installationRole')],
+  ['TempCmnd', Button('tempCaption', 'insulationRole')],
+  ['AmbCmnd', Button('ambCaption', 'ambientRole')],
+  ['NoOfWCmd', Button('noOfWCaption', 'conductorsRole')],
+  ['ExitCmd', Button('exitCaption', 'exitRole')],
+  ['AboutCmd', Button('aboutCaption', 'aboutRole')],
+  ['CorectAmpacity', ({ view, texts }) =>
+    ({ text: view.displayText, attributes: { 'aria-label': texts.displayName, hidden: !view.displayShown } })],
+  // The load field, the record's buttons and the help; their statuses start empty.
+  ['LoadLabel', Text('loadFieldName')],
+  ['FindSizeCmd', Text('findSizeCaption')],
+  ['SizeForLoadName', Text('sizeForLoadStatusName')],
+  ['CopyLookupCmd', Text('copyLookupCaption')],
+  ['ShareCmd', Text('shareCaption')],
+  ['PrintCmd', Text('printCaption')],
+  ['RecordStatusName', Text('recordStatusName')],
+  ['HelpCaption', Text('helpCaption')],
+  ['HelpText', Text('helpText')],
+];
+
+function WithAttributes(attributes, added = {}) {
+  let result = attributes;
+  for (const [name, value] of Object.entries(added)) {
+    result = result.replace(new RegExp(`\\s${name}(="[^"]*")?(?=[\\s>/]|$)`), '');
+    if (value === true) result += ` ${name}`;
+    else if (value !== false) result += ` ${name}="${EscapedHtml(String(value))}"`;
+  }
+  return result;
+}
+
+function Content({ text, options }) {
+  if (options) {
+    const [labels, row] = options;
+    return labels.map((label, i) => `<option${i === row ? ' selected' : ''}>${EscapedHtml(label)}</option>`).join('');
+  }
+  return EscapedHtml(text ?? '');
+}
+
+// The page with every row of the table written in; an element the page lacks, or one that is
+// not empty, stops the build.
+export function Prerendered(html, state, table = kPrerendered) {
+  let page = html;
+  for (const [id, what] of table) {
+    const element = new RegExp(`<([a-z][a-z0-9]*)(\\s[^>]*?\\bid="${id}"[^>]*)>\\s*</\\1>`);
+    const found = element.exec(page);
+    if (!found) throw new Error(`index.html has no empty element with the id ${id}`);
+    const [whole, tag, attributes] = found;
+    const written = what(state);
+    page = page.replace(whole, () => `<${tag}${WithAttributes(attributes, written.attributes)}>${Content(written)}</${tag}>`);
+  }
+  return page;
+}
+
+// The metal's colour at the start, for the style sheet: the page's policy allows no style in
+// the page itself.
+export function StartColour({ view }) {
+  const { red, green, blue } = view.textColour;
+  return `body { --metal: rgb(${red}, ${green}, ${blue}); }\n`;
+}
