@@ -79,6 +79,8 @@ inline constexpr std::string_view kPrintCaption = "Print";
 inline constexpr std::string_view kLookupCopied = "Lookup copied";
 // Where the browser refuses the clipboard.
 inline constexpr std::string_view kLookupNotCopied = "The lookup could not be copied";
+// Where the print module is missing or the print failed.
+inline constexpr std::string_view kLookupNotPrinted = "The lookup could not be printed.";
 inline constexpr std::string_view kRecordStatusName = "Lookup record";
 
 // The record's lines; %1, %2 and %3 are filled in by the core.

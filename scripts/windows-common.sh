@@ -6,12 +6,13 @@ source "$ROOT/tests/windows/wine_prefix.sh"
 # The -posix compilers for C++ threads; wine runs the tests; wixl builds the MSI and
 # python3-olefile settles its summary; icotool makes the icon; the look, placement and
 # installer tests run under Xvfb with openbox and press keys with xdotool; the host's Qt
-# tools (moc, rcc, lrelease) and Qt's own French come from the Linux build's packages.
+# tools (moc, rcc, lrelease) and Qt's own French come from the Linux build's packages; the
+# printed PDFs are read back by poppler outside wine.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine wine64 msitools
                   wixl icoutils zip unzip xvfb openbox x11-utils imagemagick dpkg-dev
                   qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n librsvg2-bin
                   libgtest-dev googletest cmake make fonts-liberation2 xdotool locales
-                  python3-olefile)
+                  python3-olefile poppler-utils)
 
 # Only what the program and its tests use: Core, Gui, Widgets, PrintSupport and Test, the
 # windows and offscreen platforms and the Windows styles. Debian's source has no wintab, so no tablets.

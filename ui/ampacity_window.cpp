@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTimer>
 #include <algorithm>
 #include <iterator>
@@ -396,7 +397,10 @@ void AmpacityWindow::printLookup() {
   font.setPointSizeF(kPrintPointSize);
   if (!module || module->printWithDialog(this, Translated(kRecordStatusName), record, font) ==
                      PrintOutcome::Failed) {
-    QApplication::beep();
+    QMessageBox box(QMessageBox::Warning, windowTitle(), Translated(kLookupNotPrinted),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("PrintMessage"));
+    box.exec();
   }
 }
 

@@ -11,6 +11,7 @@
 #include "core/ampacity_tables.h"
 #include "core/calc_state.h"
 #include "core/correction_factors.h"
+#include "core/window_texts.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/window_fixture.h"
 #include "ui/about_message.h"
@@ -107,6 +108,16 @@ QStringList CoreCaptions() {
   for (Insulation t : kInsulations) {
     captions << ToQString(InsulationCaption(t));
     for (const AmbStep& step : AmbientSteps(t)) captions << ToQString(step.Caption);
+  }
+  // The patterns the core writes its answers and the record with, and what the window and
+  // the page show of the load and the record.
+  for (std::string_view text : kCoreTranslatedTexts) captions << ToQString(text);
+  for (std::string_view text :
+       {kSizeForLoadAction, kSizeForLoadTitle, kLoadFieldName, kFindSizeCaption,
+        kSizeForLoadStatusName, kCancelCaption, kCopyLookupCaption, kPrintLookupAction,
+        kShareCaption, kPrintCaption, kLookupCopied, kLookupNotCopied, kLookupNotPrinted,
+        kRecordStatusName, kHelpCaption, kHelpText}) {
+    captions << ToQString(text);
   }
   return captions;
 }

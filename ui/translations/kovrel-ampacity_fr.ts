@@ -413,6 +413,11 @@
         <translation>La consultation n&apos;a pas pu être copiée</translation>
     </message>
     <message>
+        <source>The lookup could not be printed.</source>
+        <extracomment>Message box when printing failed</extracomment>
+        <translation>La consultation n&apos;a pas pu être imprimée.</translation>
+    </message>
+    <message>
         <source>Lookup record</source>
         <extracomment>Name of the status about the record</extracomment>
         <translation>Fiche de la consultation</translation>
