@@ -68,7 +68,7 @@ AmpacityWindow::AmpacityWindow(QWidget* parent)
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  setWindowIcon(WindowIcon());
+  ShowWindowIcon(*this);
   setFont(ClassicFont());
 
   makeControls();
