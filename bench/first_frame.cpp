@@ -4,9 +4,11 @@
 //
 //   first_frame [--stay] PROGRAM [ARGUMENT]...
 //
-// Prints "first_frame_us=N first_paint_us=N peak_rss_kb=N pid=N": microseconds from the
-// start to that frame and to the first drawing on a shown window (the same, or earlier where
-// a toolkit clears the window first), and the program's peak resident memory at the frame. A
+// Prints "first_frame_us=N first_paint_us=N mapped_us=N mapped_cpu_ms=N peak_rss_kb=N pid=N":
+// microseconds from the start to that frame, to the first drawing on a shown window (the
+// same, or earlier where a toolkit clears the window first) and to the first of its windows
+// being mapped, the CPU time the program had used when it was mapped (steadier than the
+// clock on a loaded machine), and the program's peak resident memory at the frame. A
 // window that stays blank (the bare one) gets "first_frame_us=none" and the figures of its
 // first paint. The program is ended afterwards, or with --stay left running for idle
 // measurements.
@@ -23,8 +25,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -35,6 +39,23 @@ using Reply = std::unique_ptr<T, decltype(&std::free)>;
 template <typename T>
 Reply<T> Own(T* reply) {
   return Reply<T>(reply, &std::free);
+}
+
+// CPU time the process has used, user and system, in milliseconds.
+long CpuMs(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  // The fields after the command's name, which is in parentheses and may hold blanks.
+  const std::size_t end = text.rfind(')');
+  if (end == std::string::npos) return -1;
+  std::istringstream fields(text.substr(end + 2));
+  std::string field;
+  long user = 0, system = 0;
+  for (int i = 3; i <= 15 && fields >> field; ++i) {
+    if (i == 14) user = std::atol(field.c_str());
+    if (i == 15) system = std::atol(field.c_str());
+  }
+  return (user + system) * 1000 / sysconf(_SC_CLK_TCK);
 }
 
 long PeakRssKb(pid_t pid) {
@@ -134,6 +155,8 @@ int main(int argc, char* argv[]) {
   std::set<xcb_window_t> watched;
   long paintUs = -1;
   long frameUs = -1;
+  long mapUs = -1;
+  long mapCpuMs = -1;
   long peakKb = -1;
   const auto deadline = start + std::chrono::seconds(30);
   long paintKb = -1;
@@ -156,7 +179,22 @@ int main(int argc, char* argv[]) {
           watched.insert(created->window).second) {
         xcb_damage_create(c, xcb_generate_id(c), created->window,
                           XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+        // Its own map notification: once the window manager has reparented it, the root no
+        // longer hears of it.
+        const uint32_t structure = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c, created->window, XCB_CW_EVENT_MASK, &structure);
         xcb_flush(c);
+        // Mapped before it was watched.
+        if (mapUs < 0 && Viewable(c, created->window)) {
+          mapUs = SinceStart();
+          mapCpuMs = CpuMs(pid);
+        }
+      }
+    } else if (type == XCB_MAP_NOTIFY) {
+      const auto* mapped = reinterpret_cast<xcb_map_notify_event_t*>(event);
+      if (mapUs < 0 && watched.count(mapped->window)) {
+        mapUs = SinceStart();
+        mapCpuMs = CpuMs(pid);
       }
     } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY) {
       const auto* notify = reinterpret_cast<xcb_damage_notify_event_t*>(event);
@@ -176,12 +214,16 @@ int main(int argc, char* argv[]) {
 
   if (frameUs >= 0) {
     if (paintUs < 0) paintUs = frameUs;
-    std::printf("first_frame_us=%ld first_paint_us=%ld peak_rss_kb=%ld pid=%d\n", frameUs, paintUs,
-                peakKb, pid);
+    std::printf(
+        "first_frame_us=%ld first_paint_us=%ld mapped_us=%ld mapped_cpu_ms=%ld peak_rss_kb=%ld "
+        "pid=%d\n",
+        frameUs, paintUs, mapUs, mapCpuMs, peakKb, pid);
   } else if (paintUs >= 0) {
     // A window that only ever shows its background (the bare one).
-    std::printf("first_frame_us=none first_paint_us=%ld peak_rss_kb=%ld pid=%d\n", paintUs, paintKb,
-                pid);
+    std::printf(
+        "first_frame_us=none first_paint_us=%ld mapped_us=%ld mapped_cpu_ms=%ld peak_rss_kb=%ld "
+        "pid=%d\n",
+        paintUs, mapUs, mapCpuMs, paintKb, pid);
   } else {
     std::printf("first_frame_us=none pid=%d\n", pid);
   }

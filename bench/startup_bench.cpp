@@ -8,9 +8,13 @@
 // controls, captions, entries and places, in plain Qt widgets and with no logic, shown plainly
 // or placed as the program places its window (controls-placed); poll: the bare window with an
 // empty 50 ms timer, the floor for a window that polls. With --stay it keeps running
-// afterwards, for idle measurements.
+// afterwards, for idle measurements. Built for Windows too, where it is timed from outside
+// under wine (bench/windows/run) and neither dumps counts nor prints.
+#if __has_include(<valgrind/callgrind.h>)
 #include <sys/resource.h>
 #include <valgrind/callgrind.h>
+#define AMPACITY_CALLGRIND 1
+#endif
 
 #include <QApplication>
 #include <QComboBox>
@@ -51,6 +55,7 @@ class FirstFrame : public QObject {
 
  private:
   void report() {
+#ifdef AMPACITY_CALLGRIND
     // Under callgrind, what came before the frame goes into a part of its own.
     CALLGRIND_DUMP_STATS_AT("first frame");
     timespec now{};
@@ -60,6 +65,7 @@ class FirstFrame : public QObject {
     std::printf("first_frame_ns=%lld maxrss_kb=%ld\n",
                 static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, usage.ru_maxrss);
     std::fflush(stdout);
+#endif
     if (!stay_) QCoreApplication::quit();
   }
 

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include "core/spoken_name.h"
 #include "ui/qt_text.h"
@@ -263,6 +264,9 @@ class CaptionWatch : public QObject {
 void SpeakEntriesWithoutBlanks(QComboBox& list) {
   QAbstractItemModel* model = list.model();
   auto speak = [model, &list](const QModelIndex& parent, int first, int last) {
+    // The rows are new: whoever shows them reads them all anyway, and a change signal for
+    // each would make the list redo its size for every row.
+    const QSignalBlocker quiet(model);
     for (int row = first; row <= last; ++row) {
       const QModelIndex index = model->index(row, list.modelColumn(), parent);
       model->setData(index, WithoutAligningBlanks(index.data().toString()), Qt::AccessibleTextRole);
@@ -295,7 +299,8 @@ void AnnounceNewValue(QLineEdit& display) {
 
 void SetSpokenRole(QPushButton& button, const QString& role) {
   button.setProperty(kSpokenRoleProperty, role);
-  button.setAccessibleName(SpokenName(role, button.text()));
+  // A button without its caption yet is named when it gets one.
+  if (!button.text().isEmpty()) button.setAccessibleName(SpokenName(role, button.text()));
 }
 
 void ShowCaption(QPushButton& button, const QString& caption) {

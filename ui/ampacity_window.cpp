@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QMessageBox>
+#include <QStringList>
 #include <QTimer>
 #include <algorithm>
 #include <iterator>
@@ -46,6 +47,14 @@ QColor ToQColor(RgbColour colour) {
   return QColor(colour.Red, colour.Green, colour.Blue);
 }
 
+// All in one insertion: the list and those watching its entries see one change, not one a row.
+void AddLabels(QComboBox& list, const std::vector<std::string>& labels) {
+  QStringList entries;
+  entries.reserve(static_cast<qsizetype>(labels.size()));
+  for (const std::string& label : labels) entries << ToQString(label);
+  list.addItems(entries);
+}
+
 // The fewest changes that make the list show these labels: the material button adds or takes
 // away only the first size.
 void ShowLabels(QComboBox& list, const std::vector<std::string>& labels,
@@ -62,7 +71,7 @@ void ShowLabels(QComboBox& list, const std::vector<std::string>& labels,
     list.insertItem(0, ToQString(labels.front()));
   } else {
     list.clear();
-    for (const std::string& label : labels) list.addItem(ToQString(label));
+    AddLabels(list, labels);
   }
 }
 
@@ -79,7 +88,7 @@ AmpacityWindow::AmpacityWindow(QWidget* parent)
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  setWindowIcon(WindowIcon());
+  ShowWindowIcon(*this);
   setFont(ClassicFont());
 
   makeControls();
@@ -254,7 +263,7 @@ void AmpacityWindow::TiCom1(const LookupView& view, const LookupView* drawn) {
   }
   if (!drawn || view.AmpacityLabels != drawn->AmpacityLabels) {
     ComAM->clear();
-    for (const std::string& label : view.AmpacityLabels) ComAM->addItem(ToQString(label));
+    AddLabels(*ComAM, view.AmpacityLabels);
     ComAM->setCurrentIndex(-1);
   }
   ShowRow(*ComAM, view.AmpacityRow);

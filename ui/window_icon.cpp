@@ -1,10 +1,15 @@
 #include "ui/window_icon.h"
 
 #include <QByteArray>
+#include <QEvent>
 #include <QImage>
 #include <QPixmap>
+#include <QPointer>
 #include <QResource>
 #include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <iterator>
 
 // Resources of a static library must be registered by hand, outside any namespace.
 static void RegisterIconResource() {
@@ -16,21 +21,59 @@ namespace {
 
 // The sizes the build puts into the resource; 32 is the hand-drawn 256-colour picture.
 constexpr int kIconSizes[] = {AMPACITY_ICON_SIZES};
+// The largest size a desktop shows beside a window rather than in a task switcher.
+constexpr int kLargestBesideWindow = 64;
+
+QIcon IconUpTo(int largest) {
+  RegisterIconResource();
+  QIcon icon;
+  for (const int size : kIconSizes) {
+    if (size > largest) continue;
+    const QResource pixels(QStringLiteral(":/icons/kovrel-ampacity-%1.argb").arg(size));
+    const QByteArray data = pixels.uncompressedData();
+    if (data.size() != size * size * 4) continue;
+    // The pixels stay in the resource, in the format the X server's icon property takes, so
+    // handing them over copies them once and converts nothing.
+    const QImage image(reinterpret_cast<const uchar*>(data.constData()), size, size, size * 4,
+                       QImage::Format_ARGB32);
+    icon.addPixmap(QPixmap::fromImage(image, Qt::NoFormatConversion));
+  }
+  return icon;
+}
+
+// Hands the window every size once its first paint has been flushed to the screen.
+class LargeSizesAfterFirstFrame : public QObject {
+ public:
+  explicit LargeSizesAfterFirstFrame(QWidget& window) : QObject(&window), window_(&window) {
+    window.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == QEvent::Paint) {
+      window_->removeEventFilter(this);
+      // The backing store is flushed once the paint returns.
+      QTimer::singleShot(0, this, [this] {
+        if (window_) window_->setWindowIcon(WindowIcon());
+        deleteLater();
+      });
+    }
+    return false;
+  }
+
+ private:
+  QPointer<QWidget> window_;
+};
 
 }  // namespace
 
 QIcon WindowIcon() {
-  RegisterIconResource();
-  QIcon icon;
-  for (const int size : kIconSizes) {
-    const QResource pixels(QStringLiteral(":/icons/kovrel-ampacity-%1.argb").arg(size));
-    const QByteArray data = pixels.uncompressedData();
-    if (data.size() != size * size * 4) continue;
-    // The pixmap copies the pixels; the image only lends them.
-    icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(data.constData()), size,
-                                             size, size * 4, QImage::Format_ARGB32_Premultiplied)));
-  }
-  return icon;
+  return IconUpTo(kIconSizes[std::size(kIconSizes) - 1]);
+}
+
+void ShowWindowIcon(QWidget& window) {
+  window.setWindowIcon(IconUpTo(kLargestBesideWindow));
+  new LargeSizesAfterFirstFrame(window);
 }
 
 }  // namespace ampacity

@@ -138,6 +138,20 @@ class WindowLookTest : public QObject {
     QVERIFY(ui.window->windowIcon().availableSizes().contains(QSize(32, 32)));
   }
 
+  // The sizes a desktop shows beside a window come with it; a task switcher's large ones once
+  // the window has painted its first frame.
+  void iconsLargeSizesFollowTheFirstFrame() {
+    WindowFixture ui(false);
+    const auto sizes = [&] { return ui.window->windowIcon().availableSizes(); };
+    QVERIFY(sizes().contains(QSize(16, 16)));
+    QVERIFY(sizes().contains(QSize(64, 64)));
+    QVERIFY(!sizes().contains(QSize(128, 128)));
+    ui.window->show();
+    QTRY_VERIFY(sizes().contains(QSize(256, 256)));
+    QCOMPARE(sizes().size(), 8);
+    QVERIFY(sizes().contains(QSize(16, 16)));
+  }
+
   void displayCoversTheAboutButtonWhileShown() {
     WindowFixture ui;
     const QPoint aboutMiddle = ui.AboutCmd->mapTo(ui.window.get(), ui.AboutCmd->rect().center());

@@ -1,5 +1,6 @@
-// Build-time tool: writes an icon's pixels as the window uses them (ARGB32, premultiplied,
-// row after row), so that the program shows its icon without decoding a PNG at start-up.
+// Build-time tool: writes an icon's pixels as the window uses them (ARGB32, not premultiplied,
+// row after row: what the X server's icon property holds), so that the program shows its icon
+// without decoding a PNG or converting a pixel at start-up.
 //
 //   icon_pixels IN.png OUT.argb
 #include <QFile>
@@ -12,7 +13,7 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   const QImage image =
-      QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+      QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_ARGB32);
   if (image.isNull()) {
     std::fprintf(stderr, "icon_pixels: cannot read %s\n", argv[1]);
     return 1;
