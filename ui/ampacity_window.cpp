@@ -97,11 +97,9 @@ AmpacityWindow::AmpacityWindow(QWidget* parent)
   makeTimers();
   Form_Load();
   ComWS->setFocus();
-  // Nobody can read the window or press its keys before it is on the screen.
-  AfterFirstFrame(*this, [this] {
-    makeSpokenNames();
-    makeActions();
-  });
+  TellScreenReadersInTime(*this, [this] { makeSpokenNames(); });
+  // Nobody can press the keys of a window before it is on the screen.
+  AfterFirstFrame(*this, [this] { makeActions(); });
 }
 
 // Gone before the controls it reports on, which the toolkit deletes after this body.
