@@ -7,10 +7,13 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <utility>
 
 #include "core/spoken_name.h"
+#include "ui/after_first_frame.h"
 #include "ui/qt_text.h"
 
 namespace ampacity {
@@ -276,7 +279,38 @@ void SpeakEntriesWithoutBlanks(QComboBox& list) {
   QObject::connect(model, &QAbstractItemModel::rowsInserted, &list, speak);
 }
 
+// Tells screen readers once: when one starts listening or after the first frame.
+class TellOnce : public QObject, public QAccessible::ActivationObserver {
+ public:
+  TellOnce(QWidget& window, std::function<void()> tell) : QObject(&window), tell_(std::move(tell)) {
+    QAccessible::installActivationObserver(this);
+  }
+  ~TellOnce() override { QAccessible::removeActivationObserver(this); }
+
+  void accessibilityActiveChanged(bool active) override {
+    if (active) tell();
+  }
+  void tell() {
+    if (!tell_) return;
+    const std::function<void()> work = std::move(tell_);
+    tell_ = nullptr;
+    work();
+    deleteLater();
+  }
+
+ private:
+  std::function<void()> tell_;
+};
+
 }  // namespace
+
+void TellScreenReadersInTime(QWidget& window, std::function<void()> tell) {
+  if (QAccessible::isActive()) return tell();
+  QPointer<TellOnce> once = new TellOnce(window, std::move(tell));
+  AfterFirstFrame(window, [once] {
+    if (once) once->tell();
+  });
+}
 
 void SpeakAsWindow(QWidget& window) {
   Mark(window, SpokenAs::Window);

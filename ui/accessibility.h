@@ -6,6 +6,7 @@
 // display is a read-out whose changes of value are announced.
 
 #include <QString>
+#include <functional>
 
 class QComboBox;
 class QLineEdit;
@@ -13,6 +14,12 @@ class QPushButton;
 class QWidget;
 
 namespace ampacity {
+
+// Runs tell, which says what screen readers are told about the window, before any of them
+// can read it and no sooner than that needs: at once while one is listening, else once the
+// window's first frame is on the screen or the moment one starts listening, whichever comes
+// first.
+void TellScreenReadersInTime(QWidget& window, std::function<void()> tell);
 
 // The window, announced as a frame with its caption; a new caption is announced too.
 void SpeakAsWindow(QWidget& window);

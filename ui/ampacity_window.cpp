@@ -21,6 +21,7 @@
 #include "core/window_texts.h"
 #include "ui/about_message.h"
 #include "ui/accessibility.h"
+#include "ui/after_first_frame.h"
 #include "ui/classic_font.h"
 #include "ui/covered_focus.h"
 #include "ui/display_field.h"
@@ -84,7 +85,6 @@ void ShowRow(QComboBox& list, int row) {
 AmpacityWindow::AmpacityWindow(QWidget* parent)
     : QWidget(parent), session_(StartSession(DecimalSeparator())) {
   setObjectName(QStringLiteral("Ampacity"));
-  SpeakAsWindow(*this);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
@@ -95,9 +95,11 @@ AmpacityWindow::AmpacityWindow(QWidget* parent)
   ApplyLayout(*this);
   chainTabOrder();
   makeTimers();
-  makeActions();
   Form_Load();
   ComWS->setFocus();
+  TellScreenReadersInTime(*this, [this] { makeSpokenNames(); });
+  // Nobody can press the keys of a window before it is on the screen.
+  AfterFirstFrame(*this, [this] { makeActions(); });
 }
 
 // Gone before the controls it reports on, which the toolkit deletes after this body.
@@ -111,33 +113,28 @@ void AmpacityWindow::makeControls() {
   Frame1->setObjectName(QStringLiteral("Frame1"));
   Frame2->setObjectName(QStringLiteral("Frame2"));
 
-  auto makeButton = [this](QWidget* parent, const char* name, std::string_view role,
-                           void (AmpacityWindow::*click)()) {
+  auto makeButton = [this](QWidget* parent, const char* name, void (AmpacityWindow::*click)()) {
     auto* button = new WrappingButton(parent);
     button->setObjectName(QLatin1String(name));
-    SetSpokenRole(*button, Translated(role));
     button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, click);
     return button;
   };
-  MaterCmnd = makeButton(this, "MaterCmnd", kMaterialRole, &AmpacityWindow::MaterCmnd_Click);
-  CondCmnd = makeButton(this, "CondCmnd", kInstallationRole, &AmpacityWindow::CondCmnd_Click);
-  TempCmnd = makeButton(this, "TempCmnd", kInsulationRole, &AmpacityWindow::TempCmnd_Click);
-  AmbCmnd = makeButton(this, "AmbCmnd", kAmbientRole, &AmpacityWindow::AmbCmnd_Click);
-  NoOfWCmd = makeButton(this, "NoOfWCmd", kConductorsRole, &AmpacityWindow::NoOfWCmd_Click);
-  ExitCmd = makeButton(this, "ExitCmd", kExitRole, &AmpacityWindow::ExitCmd_Click);
-  AboutCmd = makeButton(Frame2, "AboutCmd", kAboutRole, &AmpacityWindow::AboutCmd_Click);
+  MaterCmnd = makeButton(this, "MaterCmnd", &AmpacityWindow::MaterCmnd_Click);
+  CondCmnd = makeButton(this, "CondCmnd", &AmpacityWindow::CondCmnd_Click);
+  TempCmnd = makeButton(this, "TempCmnd", &AmpacityWindow::TempCmnd_Click);
+  AmbCmnd = makeButton(this, "AmbCmnd", &AmpacityWindow::AmbCmnd_Click);
+  NoOfWCmd = makeButton(this, "NoOfWCmd", &AmpacityWindow::NoOfWCmd_Click);
+  ExitCmd = makeButton(this, "ExitCmd", &AmpacityWindow::ExitCmd_Click);
+  AboutCmd = makeButton(Frame2, "AboutCmd", &AmpacityWindow::AboutCmd_Click);
 
   ComWS = new FieldList(this);
   ComWS->setObjectName(QStringLiteral("ComWS"));
-  ComWS->setAccessibleName(Translated(kSizeListName));
   ComAM = new FieldList(this);
   ComAM->setObjectName(QStringLiteral("ComAM"));
-  ComAM->setAccessibleName(Translated(kAmpacityListName));
   for (FieldList* list : {ComWS, ComAM}) {
     list->setMaxVisibleItems(kCopperSizeCount);
     list->installEventFilter(this);
-    SpeakAsList(*list);
     TypeAhead::Install(*list);
     list->whenFirstOpened([this](QAbstractItemView& view) { colourOpenList(view); });
   }
@@ -145,13 +142,27 @@ void AmpacityWindow::makeControls() {
   // Created last so that, while shown, it covers the About button.
   CorectAmpacity = new DisplayField(this);
   CorectAmpacity->setObjectName(QStringLiteral("CorectAmpacity"));
-  CorectAmpacity->setAccessibleName(Translated(kDisplayName));
-  SpeakAsReadOut(*CorectAmpacity);
   CorectAmpacity->hide();
   // Tab still reaches the About button under the display; this shows where the focus is.
   new CoveredFocus(*AboutCmd, *CorectAmpacity, *this);
 
   setListTextColour(ToQColor(MetalColour(session_.State.MaterCode)));
+}
+
+// The buttons' names carry their captions from here on; the captions drawn so far are in them.
+void AmpacityWindow::makeSpokenNames() {
+  SpeakAsWindow(*this);
+  const std::pair<QPushButton*, std::string_view> roles[] = {
+      {MaterCmnd, kMaterialRole}, {CondCmnd, kInstallationRole}, {TempCmnd, kInsulationRole},
+      {AmbCmnd, kAmbientRole},    {NoOfWCmd, kConductorsRole},   {ExitCmd, kExitRole},
+      {AboutCmd, kAboutRole},
+  };
+  for (const auto& [button, role] : roles) SetSpokenRole(*button, Translated(role));
+  ComWS->setAccessibleName(Translated(kSizeListName));
+  ComAM->setAccessibleName(Translated(kAmpacityListName));
+  for (FieldList* list : {ComWS, ComAM}) SpeakAsList(*list);
+  CorectAmpacity->setAccessibleName(Translated(kDisplayName));
+  SpeakAsReadOut(*CorectAmpacity);
 }
 
 void AmpacityWindow::chainTabOrder() {

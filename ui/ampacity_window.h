@@ -62,10 +62,13 @@ class AmpacityWindow : public QWidget {
 
  private:
   // Construction, in this order: the controls with their captions and names, their places
-  // and the tab order, the two timers (Timer1 running), then the load sequence.
+  // and the tab order, the two timers (Timer1 running), then the load sequence. Once the
+  // first frame is on the screen: what screen readers are told (at once while one listens),
+  // and the context menu's actions with their keys.
   void makeControls();
   void chainTabOrder();
   void makeTimers();
+  void makeSpokenNames();
   void makeActions();
 
   // Load: the session's start, drawn: the size list with 14 AWG selected, the ampacity list

@@ -1,15 +1,14 @@
 #include "ui/window_icon.h"
 
 #include <QByteArray>
-#include <QEvent>
 #include <QImage>
 #include <QPixmap>
-#include <QPointer>
 #include <QResource>
 #include <QString>
-#include <QTimer>
 #include <QWidget>
 #include <iterator>
+
+#include "ui/after_first_frame.h"
 
 // Resources of a static library must be registered by hand, outside any namespace.
 static void RegisterIconResource() {
@@ -41,30 +40,6 @@ QIcon IconUpTo(int largest) {
   return icon;
 }
 
-// Hands the window every size once its first paint has been flushed to the screen.
-class LargeSizesAfterFirstFrame : public QObject {
- public:
-  explicit LargeSizesAfterFirstFrame(QWidget& window) : QObject(&window), window_(&window) {
-    window.installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == window_ && event->type() == QEvent::Paint) {
-      window_->removeEventFilter(this);
-      // The backing store is flushed once the paint returns.
-      QTimer::singleShot(0, this, [this] {
-        if (window_) window_->setWindowIcon(WindowIcon());
-        deleteLater();
-      });
-    }
-    return false;
-  }
-
- private:
-  QPointer<QWidget> window_;
-};
-
 }  // namespace
 
 QIcon WindowIcon() {
@@ -73,7 +48,7 @@ QIcon WindowIcon() {
 
 void ShowWindowIcon(QWidget& window) {
   window.setWindowIcon(IconUpTo(kLargestBesideWindow));
-  new LargeSizesAfterFirstFrame(window);
+  AfterFirstFrame(window, [&window] { window.setWindowIcon(WindowIcon()); });
 }
 
 }  // namespace ampacity

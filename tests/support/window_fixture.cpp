@@ -3,6 +3,19 @@
 #include <QCoreApplication>
 #include <QWheelEvent>
 
+namespace {
+
+struct FirstPaint : QObject {
+  explicit FirstPaint(QWidget& window) { window.installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) seen = true;
+    return false;
+  }
+  bool seen = false;
+};
+
+}  // namespace
+
 WindowFixture::WindowFixture(bool show) : window(new ampacity::AmpacityWindow) {
   auto find = [this](auto*& control, const char* name) {
     control = window->findChild<std::remove_reference_t<decltype(*control)>*>(name);
@@ -30,8 +43,13 @@ WindowFixture::WindowFixture(bool show) : window(new ampacity::AmpacityWindow) {
   }
   other.resize(100, 100);
   if (show) {
+    FirstPaint painted(*window);
     window->show();
     if (!activate()) qFatal("the window did not become active");
+    // What follows the first frame (what screen readers are told, the keys) runs as soon as
+    // the event loop is free, as in a user's session, before anything a test does.
+    if (!QTest::qWaitFor([&] { return painted.seen; })) qFatal("the window never painted");
+    QCoreApplication::processEvents();
   }
 }
 

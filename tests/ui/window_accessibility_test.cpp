@@ -160,6 +160,18 @@ class WindowAccessibilityTest : public QObject {
     }
   }
 
+  // A screen reader that starts listening while the window opens, before its first frame,
+  // finds it named all the same.
+  void namedForAScreenReaderThatStartsBeforeTheFirstFrame() {
+    WindowFixture ui(false);
+    HeardEvents heard;
+    QCOMPARE(Interface(ui.window.get())->role(), QAccessible::Window);
+    QCOMPARE(Name(ui.ComWS), QStringLiteral("Conductor size"));
+    QCOMPARE(Interface(ui.ComWS)->role(), QAccessible::ComboBox);
+    QCOMPARE(Name(ui.MaterCmnd), QStringLiteral("Conductor material: CU"));
+    QCOMPARE(Name(ui.CorectAmpacity), QStringLiteral("Corrected ampacity"));
+  }
+
   // Each click announces the new name of every button whose caption it changed, and at the
   // moment of each announcement the name already carries the new choice.
   void buttonNameChangesCarryTheNewChoice_data() {
