@@ -1,12 +1,15 @@
 # Sourced by the scripts that run stages (scripts/run-tests, .ci/run). Each stage has a time
 # limit and its output also goes to build/logs/NAME.log; the closing line, "verdict: ...",
 # gives each stage's result and time and, for a failure, the failing tests and the lines of
-# the stage's log that show them.
+# the stage's log that show them. With AMPACITY_STOP_AT_FIRST_FAILURE set, as CI sets it, the
+# run ends at its first failed stage: what failed is known then, and nothing after it, above
+# all a wait for Qt for MinGW, delays the verdict.
 
 STAGE_LOGS=$ROOT/build/logs
 stage_results=()
 stages_failed=0
 stage_pid=
+stopped_early=
 run_started=$SECONDS
 
 # The stage running now ends with the script; its limit's --kill-after bounds the wait.
@@ -61,6 +64,11 @@ run_stage() {
     echo "gave up on stage $name after its limit of $limit s" | tee -a "$log"
   fi
   stage_done "$name" "$status" $((SECONDS - start)) "$log"
+  if [ "$status" -ne 0 ] && [ -n "${AMPACITY_STOP_AT_FIRST_FAILURE:-}" ]; then
+    stopped_early=$name
+    verdict
+    exit 1
+  fi
 }
 
 # stage_done NAME STATUS SECONDS LOG: records a stage's result.
@@ -125,6 +133,6 @@ verdict() {
     return 0
   fi
   echo "verdict: FAILED, $stages_failed of ${#stage_results[@]} stages, in" \
-    "$((SECONDS - run_started)) s: $summary"
+    "$((SECONDS - run_started)) s${stopped_early:+, stopped after $stopped_early}: $summary"
   return 1
 }

@@ -24,7 +24,8 @@ QT_CONFIGURE_OPTIONS=(-release -shared -nomake examples -nomake tests
 WINDOWS_TOOLCHAIN=$ROOT/cmake/mingw-w64-x86_64.cmake
 CACHE_ROOT=${XDG_CACHE_HOME:-$HOME/.cache}/kovrel-ampacity
 
-# Qt for MinGW takes about 42 minutes on two cores: what waits for it waits this long at most.
+# Qt for MinGW's build with room to spare on a loaded two-core machine (the README gives its
+# time): what waits for it waits this long at most.
 readonly QT_BUILD_S=4800
 
 # The qtbase source package that the machine's own Qt was built from.
