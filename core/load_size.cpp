@@ -21,24 +21,6 @@ std::size_t BlankAt(std::string_view text, std::size_t at) {
   return text.substr(at, 2) == "\u00A0" ? 2 : 0;
 }
 
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty()) {
-    const std::size_t blank = BlankAt(text, 0);
-    if (blank == 0) break;
-    text.remove_prefix(blank);
-  }
-  while (!text.empty()) {
-    if (BlankAt(text, text.size() - 1) == 1) {
-      text.remove_suffix(1);
-    } else if (text.size() >= 2 && BlankAt(text, text.size() - 2) == 2) {
-      text.remove_suffix(2);
-    } else {
-      break;
-    }
-  }
-  return text;
-}
-
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
@@ -107,10 +89,6 @@ std::int64_t Hundredths(double factor) {
   return std::llround(factor * 100);
 }
 
-std::string SizeName(std::string_view label) {
-  return std::string(Trimmed(label));
-}
-
 std::string ExampleLoad(char decimalSeparator) {
   return FormatNumber(62.5, decimalSeparator);
 }
@@ -136,9 +114,10 @@ std::string ProblemMessage(LoadProblem problem, char decimalSeparator, const Tra
 }  // namespace
 
 LoadReading ReadLoad(std::string_view typed, char decimalSeparator) {
-  std::string_view text = Trimmed(typed);
+  std::string_view text = WithoutEndBlanks(typed);
   if (text.empty()) return Problem(LoadProblem::Empty);
-  if (text.back() == 'A' || text.back() == 'a') text = Trimmed(text.substr(0, text.size() - 1));
+  if (text.back() == 'A' || text.back() == 'a')
+    text = WithoutEndBlanks(text.substr(0, text.size() - 1));
   bool negative = false;
   if (!text.empty() && text.front() == '-') {
     negative = true;
@@ -210,7 +189,8 @@ LoadAnswer SizeForLoad(LookupSession session, std::string_view typed, const Tran
                                  conductorFactor * kNanoPerTenThousandth;
     if (carries < load.Nanoamperes) continue;
     session = Tick(std::move(session), LeadingList::Sizes, row);
-    const std::string size = SizeName(session.State.SizeLabels[static_cast<std::size_t>(row)]);
+    const std::string_view size =
+        WithoutEndBlanks(session.State.SizeLabels[static_cast<std::size_t>(row)]);
     std::string message = Fill(tr(kSizeFound), {GroupedNumber(load.Amperes, separator), size,
                                                 GroupedNumber(session.State.CorectAmp, separator)});
     return {LoadOutcome::Found, std::move(session), std::move(message)};
@@ -219,8 +199,9 @@ LoadAnswer SizeForLoad(LookupSession session, std::string_view typed, const Tran
   const std::string table = column ? std::to_string(column->Table) : std::string();
   const std::string ambient = tr(session.AmbCaption);
   const std::string conductors = tr(session.NoOfWCaption);
-  std::string message = Fill(tr(kNoSizeCarries), {table, GroupedNumber(load.Amperes, separator),
-                                                  Trimmed(ambient), Trimmed(conductors)});
+  std::string message =
+      Fill(tr(kNoSizeCarries), {table, GroupedNumber(load.Amperes, separator),
+                                WithoutEndBlanks(ambient), WithoutEndBlanks(conductors)});
   return {LoadOutcome::NoSize, std::move(session), std::move(message)};
 }
 

@@ -35,20 +35,14 @@ constexpr Rating kRatings[] = {
     {Insulation::Rated90, kRecordRated90},
 };
 
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
-
 // One factor's line: its table, its step as the button reads it, and the factor, or that it
 // was not applied.
 std::string FactorLine(std::string_view applied, std::string_view notApplied,
                        std::string_view table, std::string_view step, double factor, char separator,
                        const Translate& tr) {
   const std::string stepText = tr(step);
-  if (factor == 1) return Fill(tr(notApplied), {table, Trimmed(stepText)});
-  return Fill(tr(applied), {table, Trimmed(stepText), FormatNumber(factor, separator)});
+  if (factor == 1) return Fill(tr(notApplied), {table, WithoutEndBlanks(stepText)});
+  return Fill(tr(applied), {table, WithoutEndBlanks(stepText), FormatNumber(factor, separator)});
 }
 
 }  // namespace
@@ -84,7 +78,7 @@ std::string LookupRecord(const LookupSession& session, std::string_view pageAddr
   } else {
     const auto at = static_cast<std::size_t>(row);
     const std::string ampacity = std::to_string(column->Values[at]);
-    line(Fill(tr(kRecordSize), {Trimmed(state.SizeLabels[at])}));
+    line(Fill(tr(kRecordSize), {WithoutEndBlanks(state.SizeLabels[at])}));
     line(Fill(tr(kRecordAmpacity), {table, ampacity}));
     line(FactorLine(kRecordAmbient, kRecordAmbientNone, "5A", session.AmbCaption, state.AmbFactor,
                     separator, tr));

@@ -11,6 +11,39 @@ std::string Untranslated(std::string_view english) {
   return std::string(english);
 }
 
+namespace {
+
+constexpr std::string_view kNoBreakSpace = "\u00A0";
+
+bool IsBlank(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+}  // namespace
+
+std::string_view WithoutEndBlanks(std::string_view text) {
+  while (!text.empty()) {
+    if (IsBlank(text.front())) {
+      text.remove_prefix(1);
+    } else if (text.substr(0, kNoBreakSpace.size()) == kNoBreakSpace) {
+      text.remove_prefix(kNoBreakSpace.size());
+    } else {
+      break;
+    }
+  }
+  while (!text.empty()) {
+    if (IsBlank(text.back())) {
+      text.remove_suffix(1);
+    } else if (text.size() >= kNoBreakSpace.size() &&
+               text.substr(text.size() - kNoBreakSpace.size()) == kNoBreakSpace) {
+      text.remove_suffix(kNoBreakSpace.size());
+    } else {
+      break;
+    }
+  }
+  return text;
+}
+
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
   const std::vector<std::string_view> args(arguments);
   std::string text;

@@ -1,5 +1,7 @@
 #include "core/spoken_name.h"
 
+#include "core/message_text.h"
+
 namespace ampacity {
 namespace {
 
@@ -8,16 +10,6 @@ constexpr std::string_view kDegreeSign = "\u00B0";
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
-}
-
-bool IsBlank(char c) {
-  return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
 }
 
 // Lower case without blanks, for comparing letters alone. Beside ASCII, the capitals of
@@ -58,7 +50,7 @@ std::string SpokenName(std::string_view role, std::string_view caption) {
     }
     spoken += caption[i++];
   }
-  const std::string_view trimmed = Trimmed(spoken);
+  const std::string_view trimmed = WithoutEndBlanks(spoken);
   if (trimmed.empty() || Letters(trimmed) == Letters(role)) return std::string(role);
   return std::string(role) + ": " + std::string(trimmed);
 }
