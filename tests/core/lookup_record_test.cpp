@@ -17,37 +17,44 @@ LookupSession Opened(const std::string& link, char separator = '.') {
   return session ? *session : StartSession(separator);
 }
 
-TEST(LookupRecord, NamesTheCodeTheTableEachFactorAndTheResult) {
-  const std::string link = "?material=0&installation=0&insulation=2&ambient=1&conductors=1&size=4";
-  EXPECT_EQ(LookupRecord(Opened(link), kPage, Untranslated),
-            "Kovrel Ampacity\n"
-            "2002 Canadian Electrical Code, Part I\n"
-            "Table 2: copper conductors in raceway or cable\n"
-            "Insulation rated 60\u00B0C\n"
-            "Size: 6 AWG\n"
-            "Allowable ampacity, Table 2: 55 A\n"
-            "Ambient temperature, Table 5A, Ambient 40\u00B0C: \u00D7 0.82\n"
-            "Number of conductors, Table 5C, Wires\u00A0# 4-6: \u00D7 0.8\n"
-            "Corrected ampacity: =36.08 A  (I \u00D7 0.82 \u00D7 0.8)\n"
-            "Open this lookup: https://example.test/ampacity/" +
-                link + "\n");
-}
+struct RecordCase {
+  const char* Link;
+  // Every line but the link's.
+  const char* Lines;
+};
 
-TEST(LookupRecord, NamesAFactorOfOneAsNotApplied) {
-  // Aluminum's list starts at 12 AWG: 1/0 AWG is its ninth entry.
-  const std::string link = "?material=1&installation=1&insulation=1&ambient=0&conductors=0&size=8";
-  EXPECT_EQ(LookupRecord(Opened(link), kPage, Untranslated),
-            "Kovrel Ampacity\n"
-            "2002 Canadian Electrical Code, Part I\n"
-            "Table 3: aluminum conductors in free air\n"
-            "Insulation rated 90\u00B0C\n"
-            "Size: 1/0 AWG\n"
-            "Allowable ampacity, Table 3: 190 A\n"
-            "Ambient temperature, Table 5A, Ambient 30\u00B0C: not applied\n"
-            "Number of conductors, Table 5B, 1 Wire: not applied\n"
-            "Corrected ampacity: =190 A  (I \u00D7 1 \u00D7 1)\n"
-            "Open this lookup: https://example.test/ampacity/" +
-                link + "\n");
+const RecordCase kRecords[] = {
+    {"?material=0&installation=0&insulation=2&ambient=1&conductors=1&size=4",
+     "Kovrel Ampacity\n"
+     "2002 Canadian Electrical Code, Part I\n"
+     "Table 2: copper conductors in raceway or cable\n"
+     "Insulation rated 60\u00B0C\n"
+     "Size: 6 AWG\n"
+     "Allowable ampacity, Table 2: 55 A\n"
+     "Ambient temperature, Table 5A, Ambient 40\u00B0C: \u00D7 0.82\n"
+     "Number of conductors, Table 5C, Wires\u00A0# 4-6: \u00D7 0.8\n"
+     "Corrected ampacity: =36.08 A  (I \u00D7 0.82 \u00D7 0.8)\n"},
+    // A factor of 1 is named as not applied; aluminum's list starts at 12 AWG, so 1/0 AWG is
+    // its ninth entry.
+    {"?material=1&installation=1&insulation=1&ambient=0&conductors=0&size=8",
+     "Kovrel Ampacity\n"
+     "2002 Canadian Electrical Code, Part I\n"
+     "Table 3: aluminum conductors in free air\n"
+     "Insulation rated 90\u00B0C\n"
+     "Size: 1/0 AWG\n"
+     "Allowable ampacity, Table 3: 190 A\n"
+     "Ambient temperature, Table 5A, Ambient 30\u00B0C: not applied\n"
+     "Number of conductors, Table 5B, 1 Wire: not applied\n"
+     "Corrected ampacity: =190 A  (I \u00D7 1 \u00D7 1)\n"},
+};
+
+TEST(LookupRecord, NamesTheCodeTheTableEachFactorAndTheResult) {
+  for (const RecordCase& c : kRecords) {
+    SCOPED_TRACE(c.Link);
+    EXPECT_EQ(
+        LookupRecord(Opened(c.Link), kPage, Untranslated),
+        std::string(c.Lines) + "Open this lookup: https://example.test/ampacity/" + c.Link + "\n");
+  }
 }
 
 TEST(LookupRecord, IsWrittenWithTheCataloguesPatternsAndTheSessionsSeparator) {
