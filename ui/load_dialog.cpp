@@ -29,6 +29,7 @@ LoadDialog::LoadDialog(QWidget* parent, FindSize findSize)
   label->setBuddy(LoadEdit);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  buttons->button(QDialogButtonBox::Ok)->setText(Translated(kOkCaption));
   buttons->button(QDialogButtonBox::Cancel)->setText(Translated(kCancelCaption));
   connect(buttons, &QDialogButtonBox::accepted, this, &LoadDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &LoadDialog::reject);

@@ -31,7 +31,6 @@ export class LookupTools {
   private readonly RecordStatus = Element('RecordStatus');
   private readonly ShareCmd = Element<HTMLButtonElement>('ShareCmd');
   private readonly LookupRecord = Element('LookupRecord');
-  private drawnLink = '';
 
   constructor(
     private readonly core: AmpacityCore,
@@ -57,12 +56,9 @@ export class LookupTools {
     }
   }
 
-  // After every draw: what was said of the lookup before no longer holds once it changes, and
-  // the printed record follows it.
-  drawn(): void {
-    const link = this.session.link();
-    if (link === this.drawnLink) return;
-    this.drawnLink = link;
+  // What was said of the lookup before no longer holds once it changes, and the printed
+  // record follows it.
+  lookupChanged(): void {
     this.SizeForLoad.textContent = '';
     this.RecordStatus.textContent = '';
     this.LookupRecord.textContent = this.record();

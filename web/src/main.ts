@@ -52,8 +52,8 @@ class AmpacityPage {
   private readonly buttons: [HTMLButtonElement, Caption, string][];
   private drawn: View | null = null;
   private drawnLink = '';
-  // Told after every draw.
-  afterDraw: () => void = () => {};
+  // Told once a draw shows another lookup, whose link is another.
+  lookupChanged: () => void = () => {};
 
   constructor(
     private readonly core: AmpacityCore,
@@ -114,7 +114,7 @@ class AmpacityPage {
     this.draw();
   }
 
-  private draw(): void {
+  draw(): void {
     const view = this.session.view();
     const drawn = this.drawn;
     const caption = this.tr(view.windowCaption);
@@ -134,15 +134,12 @@ class AmpacityPage {
     this.drawList(this.ComAM, view.ampacityLabels, drawn?.ampacityLabels, view.ampacityRow);
     this.CorectAmpacity.value = view.displayText;
     this.CorectAmpacity.hidden = !view.displayShown;
-    const link = this.session.link();
-    if (link !== this.drawnLink) history.replaceState(null, '', link);
-    this.drawnLink = link;
     this.drawn = view;
-    this.afterDraw();
-  }
-
-  redraw(): void {
-    this.draw();
+    const link = this.session.link();
+    if (link === this.drawnLink) return;
+    history.replaceState(null, '', link);
+    this.drawnLink = link;
+    this.lookupChanged();
   }
 
   private drawList(list: HTMLSelectElement, labels: string[], drawn: string[] | undefined, row: number): void {
@@ -198,9 +195,9 @@ async function Start(): Promise<void> {
     const texts = core.windowTexts();
     const page = new AmpacityPage(core, session, texts, tr);
     DrawToolTexts(texts, tr);
-    const tools = new LookupTools(core, session, texts, catalogue, tr, () => page.redraw());
+    const tools = new LookupTools(core, session, texts, catalogue, tr, () => page.draw());
     tools.start();
-    page.afterDraw = () => tools.drawn();
+    page.lookupChanged = () => tools.lookupChanged();
     // The start state drawn by the build stays inert, unpressable and unspoken, until the core
     // can answer it; first, since an inert list cannot take the focus the load gives it.
     Element('Ampacity').inert = false;
