@@ -57,20 +57,28 @@ QRect WrappingButton::captionArea() const {
   return area;
 }
 
-QStringList WrappingButton::captionLines() const {
-  const QString caption = text();
-  QTextLayout layout(caption, font());
+// Lines at ordinary blanks only: Qt's word wrap never breaks at a no-break space.
+void WrappingButton::layOutCaption(QTextLayout& layout) const {
   QTextOption option;
   option.setWrapMode(QTextOption::WordWrap);
   layout.setTextOption(option);
-  QStringList lines;
   const int width = captionArea().width();
   layout.beginLayout();
   for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
     line.setLineWidth(width);
-    lines << WithoutTrailingBlanks(caption.mid(line.textStart(), line.textLength()));
   }
   layout.endLayout();
+}
+
+QStringList WrappingButton::captionLines() const {
+  const QString caption = text();
+  QTextLayout layout(caption, font(), this);
+  layOutCaption(layout);
+  QStringList lines;
+  for (int i = 0; i < layout.lineCount(); ++i) {
+    const QTextLine line = layout.lineAt(i);
+    lines << WithoutTrailingBlanks(caption.mid(line.textStart(), line.textLength()));
+  }
   return lines;
 }
 
@@ -86,13 +94,31 @@ void WrappingButton::paintEvent(QPaintEvent*) {
     area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
                    style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
   }
-  const QStringList lines = captionLines();
+  // The lines are drawn from the layout that wrapped them: laying each out again to draw it
+  // would shape its glyphs a second time.
+  const QString caption = text();
+  QTextLayout layout(caption, font(), this);
+  layOutCaption(layout);
   const int lineHeight = fontMetrics().height();
-  QRect lineRect(area.left(), area.center().y() - lines.size() * lineHeight / 2 + 1, area.width(),
-                 lineHeight);
-  for (const QString& line : lines) {
-    painter.drawItemText(lineRect, Qt::AlignCenter | Qt::TextSingleLine, palette(), isEnabled(),
-                         line, QPalette::ButtonText);
+  QRect lineRect(area.left(), area.center().y() - layout.lineCount() * lineHeight / 2 + 1,
+                 area.width(), lineHeight);
+  painter.setPen(QPen(palette().brush(QPalette::ButtonText), painter.pen().widthF()));
+  for (int i = 0; i < layout.lineCount(); ++i) {
+    const QTextLine line = layout.lineAt(i);
+    // Centred on the line's text as drawn, without its ordinary end blanks.
+    const int start = line.textStart();
+    const int length = WithoutTrailingBlanks(caption.mid(start, line.textLength())).size();
+    const qreal advance = line.cursorToX(start + length) - line.cursorToX(start);
+    const qreal height = line.ascent() + line.descent();
+    const QPointF at(lineRect.left() + (lineRect.width() - advance) / 2 - line.x(),
+                     lineRect.top() + (lineRect.height() - height) / 2 - line.y());
+    const bool fits = advance <= lineRect.width() && height <= lineRect.height();
+    if (!fits) {
+      painter.save();
+      painter.setClipRect(lineRect, Qt::IntersectClip);
+    }
+    line.draw(&painter, at);
+    if (!fits) painter.restore();
     lineRect.translate(0, lineHeight);
   }
 }

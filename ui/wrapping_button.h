@@ -3,6 +3,8 @@
 #include <QPushButton>
 #include <QStringList>
 
+class QTextLayout;
+
 namespace ampacity {
 
 // A push button whose caption wraps onto more lines at ordinary blanks (never at a no-break
@@ -21,6 +23,9 @@ class WrappingButton : public QPushButton {
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+
+ private:
+  void layOutCaption(QTextLayout& layout) const;
 };
 
 }  // namespace ampacity
