@@ -1,12 +1,15 @@
 // Starts the window, or a baseline, and reports the moment its first frame was painted and
 // the peak resident memory at that moment.
 //
-//   startup_bench [window|bare|text|controls|controls-placed|poll] [--stay]
+//   startup_bench [window|bare|text|controls|controls-placed|controls-placed-lookup|poll]
+//                 [--stay]
 //
 // bare: a plain Qt window of the same size; text: the same with one line of text, which
 // costs the font set-up that any caption does; controls: a window with the same twelve
 // controls, captions, entries and places, in plain Qt widgets and with no logic, shown plainly
-// or placed as the program places its window (controls-placed); poll: the bare window with an
+// or placed as the program places its window (controls-placed), asking for the classic font as
+// plain Qt does, by its name and substitutes; controls-placed-lookup: the same with the
+// program's own font lookup, which finds the same font for less; poll: the bare window with an
 // empty 50 ms timer, the floor for a window that polls. With --stay it keeps running
 // afterwards, for idle measurements. Built for Windows too, where it is timed from outside
 // under wine (bench/windows/run) and neither dumps counts nor prints.
@@ -19,6 +22,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,6 +77,20 @@ class FirstFrame : public QObject {
   bool seen_ = false;
 };
 
+// The classic font asked for as plain Qt asks for a family it may lack: by name, with the
+// families made with its metrics as substitutes.
+QFont PlainClassicFont() {
+  const QString family = QStringLiteral("MS Sans Serif");
+  QFont::insertSubstitutions(
+      family, {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
+               QStringLiteral("Arial"), QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans")});
+  QFont font(family);
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSizeF(8.25);
+  font.setWeight(QFont::Normal);
+  return font;
+}
+
 // The program's controls as they stand at start, without the program.
 std::unique_ptr<QWidget> SameControlsWindow() {
   using namespace ampacity;
@@ -121,8 +139,9 @@ int main(int argc, char* argv[]) {
   FirstFrame firstFrame(stay);
   std::unique_ptr<QWidget> window;
   QTimer poll;
-  if (kind == "controls" || kind == "controls-placed") {
-    QApplication::setFont(ampacity::ClassicFont());
+  if (kind == "controls" || kind == "controls-placed" || kind == "controls-placed-lookup") {
+    QApplication::setFont(kind == "controls-placed-lookup" ? ampacity::ClassicFont()
+                                                           : PlainClassicFont());
     window = SameControlsWindow();
     window->installEventFilter(&firstFrame);
     if (kind == "controls") {

@@ -1,17 +1,48 @@
 #include "ui/classic_font.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace ampacity {
+namespace {
 
-// Substitutes, unlike asking for each family in turn, cost no font-database lookups of their
-// own at start-up.
+// The classic family first, then the families made with its metrics.
+const QStringList& ClassicFamilies() {
+  static const QStringList families = {
+      QStringLiteral("MS Sans Serif"),   QStringLiteral("Microsoft Sans Serif"),
+      QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+      QStringLiteral("Arimo"),           QStringLiteral("Nimbus Sans")};
+  return families;
+}
+
+// Names as the font database matches them: in any case, and with or without its maker.
+bool IsInstalled(const QString& family, const QStringList& installed) {
+  for (const QString& name : installed) {
+    const QStringView bare = QStringView(name).left(name.indexOf(QLatin1String(" [")));
+    if (bare.compare(family, Qt::CaseInsensitive) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 QFont ClassicFont() {
-  const QString family = QStringLiteral("MS Sans Serif");
-  QFont::insertSubstitutions(
-      family, {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
-               QStringLiteral("Arial"), QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans")});
-  QFont font(family);
+  const QStringList& families = ClassicFamilies();
+  QFont font(families.first());
+#ifndef Q_OS_WIN
+  // Asked for a family it lacks, fontconfig sorts every installed font twice before the
+  // substitutes are tried: some 5 M instructions at start-up. The first installed one is asked
+  // for instead, so it is found at once.
+  const QStringList installed = QFontDatabase::families();
+  for (const QString& family : families) {
+    if (IsInstalled(family, installed)) {
+      font.setFamily(family);
+      break;
+    }
+  }
+#endif
+  // Where none is installed, the nearest the font database finds for the classic name.
+  QFont::insertSubstitutions(families.first(), families.mid(1));
   font.setStyleHint(QFont::SansSerif);
   font.setPointSizeF(8.25);
   font.setWeight(QFont::Normal);

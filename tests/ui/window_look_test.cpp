@@ -14,6 +14,7 @@
 #include "core/correction_factors.h"
 #include "core/placement.h"
 #include "tests/support/window_fixture.h"
+#include "ui/classic_font.h"
 #include "ui/display_field.h"
 #include "ui/interface_language.h"
 #include "ui/window_placement.h"
@@ -218,6 +219,26 @@ class WindowLookTest : public QObject {
       QCOMPARE(control->font().pointSizeF(), 8.25);
       QCOMPARE(control->font().weight(), QFont::Normal);
     }
+  }
+
+  // The window's own lookup of the classic font finds the very font the font database finds
+  // for the classic name and its metric twins as substitutes; run with a twin installed and
+  // with none (DejaVu only, see CMakeLists).
+  void classicFontIsTheOneTheFontDatabaseMatches() {
+    QFont::insertSubstitutions("MS Sans Serif", {"Microsoft Sans Serif", "Liberation Sans", "Arial",
+                                                 "Arimo", "Nimbus Sans"});
+    QFont byName("MS Sans Serif");
+    byName.setStyleHint(QFont::SansSerif);
+    byName.setPointSizeF(8.25);
+    const QFont found = ampacity::ClassicFont();
+    const QFontInfo expected(byName), actual(found);
+    QCOMPARE(actual.family(), expected.family());
+    QCOMPARE(actual.styleName(), expected.styleName());
+    QCOMPARE(actual.pixelSize(), expected.pixelSize());
+    const QString sample = ToQString("Insulation 60\u00B0C =15 A  (I \u00D7 1 \u00D7 1)");
+    QCOMPARE(QFontMetrics(found).horizontalAdvance(sample),
+             QFontMetrics(byName).horizontalAdvance(sample));
+    QCOMPARE(QFontMetrics(found).height(), QFontMetrics(byName).height());
   }
 
   // The names at start-up, through the accessible interfaces, are the accessibility suite's;
