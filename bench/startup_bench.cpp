@@ -104,10 +104,11 @@ std::unique_ptr<QWidget> SameControlsWindow() {
     const char* name;
     const char* caption;
   } buttons[] = {{"MaterCmnd", "CU"},
-                 {"CondCmnd", "Raceway or\u00A0Cable"},
-                 {"TempCmnd", "Insulation 60\u00B0C"},
-                 {"AmbCmnd", "Ambient 30\u00B0C "},
-                 {"NoOfWCmd", "Wires\u00A0# 1-3"},
+                 // Broken where the program's buttons wrap them, so they draw the same lines.
+                 {"CondCmnd", "Raceway\nor\u00A0Cable"},
+                 {"TempCmnd", "Insulation\n60\u00B0C"},
+                 {"AmbCmnd", "Ambient\n30\u00B0C"},
+                 {"NoOfWCmd", "Wires\u00A0#\n1-3"},
                  {"ExitCmd", "Exit"},
                  {"AboutCmd", "A b o u t"}};
   for (const auto& b : buttons) {

@@ -16,12 +16,21 @@ const QStringList& ClassicFamilies() {
 }
 
 // Names as the font database matches them: in any case, and with or without its maker.
-bool IsInstalled(const QString& family, const QStringList& installed) {
-  for (const QString& name : installed) {
-    const QStringView bare = QStringView(name).left(name.indexOf(QLatin1String(" [")));
-    if (bare.compare(family, Qt::CaseInsensitive) == 0) return true;
+bool IsNamed(const QString& installed, const QString& family) {
+  if (!installed.startsWith(family, Qt::CaseInsensitive)) return false;
+  return installed.size() == family.size() ||
+         QStringView(installed).sliced(family.size()).startsWith(QLatin1String(" ["));
+}
+
+// The first installed one, or none (empty).
+QString FirstInstalledClassicFamily() {
+  const QStringList installed = QFontDatabase::families();
+  for (const QString& family : ClassicFamilies()) {
+    for (const QString& name : installed) {
+      if (IsNamed(name, family)) return family;
+    }
   }
-  return false;
+  return QString();
 }
 
 }  // namespace
@@ -33,16 +42,15 @@ QFont ClassicFont() {
   // Asked for a family it lacks, fontconfig sorts every installed font twice before the
   // substitutes are tried: some 5 M instructions at start-up. The first installed one is asked
   // for instead, so it is found at once.
-  const QStringList installed = QFontDatabase::families();
-  for (const QString& family : families) {
-    if (IsInstalled(family, installed)) {
-      font.setFamily(family);
-      break;
-    }
-  }
+  static const QString installed = FirstInstalledClassicFamily();
+  if (!installed.isEmpty()) {
+    font.setFamily(installed);
+  } else
 #endif
-  // Where none is installed, the nearest the font database finds for the classic name.
-  QFont::insertSubstitutions(families.first(), families.mid(1));
+  {
+    // The nearest the font database finds for the classic name.
+    QFont::insertSubstitutions(families.first(), families.mid(1));
+  }
   font.setStyleHint(QFont::SansSerif);
   font.setPointSizeF(8.25);
   font.setWeight(QFont::Normal);
