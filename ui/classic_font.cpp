@@ -15,6 +15,7 @@ const QStringList& ClassicFamilies() {
   return families;
 }
 
+#ifndef Q_OS_WIN
 // Names as the font database matches them: in any case, and with or without its maker.
 bool IsNamed(const QString& installed, const QString& family) {
   if (!installed.startsWith(family, Qt::CaseInsensitive)) return false;
@@ -32,6 +33,7 @@ QString FirstInstalledClassicFamily() {
   }
   return QString();
 }
+#endif
 
 }  // namespace
 
