@@ -80,11 +80,9 @@ class FirstFrame : public QObject {
 // The classic font asked for as plain Qt asks for a family it may lack: by name, with the
 // families made with its metrics as substitutes.
 QFont PlainClassicFont() {
-  const QString family = QStringLiteral("MS Sans Serif");
-  QFont::insertSubstitutions(
-      family, {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
-               QStringLiteral("Arial"), QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans")});
-  QFont font(family);
+  const QStringList& families = ampacity::ClassicFamilies();
+  QFont::insertSubstitutions(families.first(), families.mid(1));
+  QFont font(families.first());
   font.setStyleHint(QFont::SansSerif);
   font.setPointSizeF(8.25);
   font.setWeight(QFont::Normal);

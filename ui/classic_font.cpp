@@ -4,9 +4,7 @@
 #include <QStringList>
 
 namespace ampacity {
-namespace {
 
-// The classic family first, then the families made with its metrics.
 const QStringList& ClassicFamilies() {
   static const QStringList families = {
       QStringLiteral("MS Sans Serif"),   QStringLiteral("Microsoft Sans Serif"),
@@ -14,6 +12,8 @@ const QStringList& ClassicFamilies() {
       QStringLiteral("Arimo"),           QStringLiteral("Nimbus Sans")};
   return families;
 }
+
+namespace {
 
 #ifndef Q_OS_WIN
 // Names as the font database matches them: in any case, and with or without its maker.

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QFont>
+#include <QStringList>
 
 namespace ampacity {
 
 // The font the window is laid out for: MS Sans Serif 8.25 pt where it exists, else the
 // nearest sans-serif with its narrow metrics.
 QFont ClassicFont();
+
+// The classic family first, then the families made with its metrics.
+const QStringList& ClassicFamilies();
 
 }  // namespace ampacity

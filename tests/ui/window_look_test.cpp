@@ -73,9 +73,7 @@ QStringList DisplayTexts(ampacity::Material mater, ampacity::Installation cond,
 
 // Families with the classic font's metrics, for which the window is laid out.
 bool IsClassicOrMetricTwin(const QString& family) {
-  static const QStringList twins = {
-      "MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial", "Arimo", "Nimbus Sans"};
-  return twins.contains(family);
+  return ampacity::ClassicFamilies().contains(family);
 }
 
 // Every caption the correction-factors group box can have.
@@ -225,9 +223,9 @@ class WindowLookTest : public QObject {
   // for the classic name and its metric twins as substitutes; run with a twin installed and
   // with none (DejaVu only, see CMakeLists).
   void classicFontIsTheOneTheFontDatabaseMatches() {
-    QFont::insertSubstitutions("MS Sans Serif", {"Microsoft Sans Serif", "Liberation Sans", "Arial",
-                                                 "Arimo", "Nimbus Sans"});
-    QFont byName("MS Sans Serif");
+    const QStringList& families = ampacity::ClassicFamilies();
+    QFont::insertSubstitutions(families.first(), families.mid(1));
+    QFont byName(families.first());
     byName.setStyleHint(QFont::SansSerif);
     byName.setPointSizeF(8.25);
     const QFont found = ampacity::ClassicFont();
