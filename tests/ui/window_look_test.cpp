@@ -2,7 +2,9 @@
 // that stay wholly readable in every state, in the desktop's language (see CMakeLists).
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QSet>
+#include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QTest>
 #include <climits>
@@ -305,6 +307,46 @@ class WindowLookTest : public QObject {
       button->setText(ToQString(c.caption));
       QCOMPARE(button->text(), ToQString(c.caption));
       QCOMPARE(button->captionLines(), c.lines);
+    }
+  }
+
+  // Each line looks as the style draws a one-line caption in the line's own row, the rows
+  // centred in the caption's area, at rest and held down.
+  void captionsAreDrawnAsTheStyleDrawsEachLine() {
+    WindowFixture ui;
+    ui.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(ui.window.get()));
+    for (QPushButton* button : ui.window->findChildren<QPushButton*>()) {
+      auto* wrapping = static_cast<ampacity::WrappingButton*>(button);
+      for (const bool down : {false, true}) {
+        button->setDown(down);
+        const QString caption = button->text();
+        const QImage drawn = button->grab().toImage();
+        button->setText(QString());
+        QPixmap expected = button->grab();
+        button->setText(caption);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        QRect area = wrapping->captionArea();
+        if (down) {
+          area.translate(button->style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option),
+                         button->style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option));
+        }
+        const QStringList lines = wrapping->captionLines();
+        const int height = button->fontMetrics().height();
+        QRect row(area.left(), area.center().y() - lines.size() * height / 2 + 1, area.width(),
+                  height);
+        QPainter painter(&expected);
+        painter.setFont(button->font());
+        for (const QString& line : lines) {
+          button->style()->drawItemText(&painter, row, Qt::AlignCenter | Qt::TextSingleLine,
+                                        button->palette(), true, line, QPalette::ButtonText);
+          row.translate(0, height);
+        }
+        painter.end();
+        QVERIFY2(drawn == expected.toImage(), qPrintable(button->objectName()));
+      }
+      button->setDown(false);
     }
   }
 
