@@ -77,18 +77,6 @@ class FirstFrame : public QObject {
   bool seen_ = false;
 };
 
-// The classic font asked for as plain Qt asks for a family it may lack: by name, with the
-// families made with its metrics as substitutes.
-QFont PlainClassicFont() {
-  const QStringList& families = ampacity::ClassicFamilies();
-  QFont::insertSubstitutions(families.first(), families.mid(1));
-  QFont font(families.first());
-  font.setStyleHint(QFont::SansSerif);
-  font.setPointSizeF(8.25);
-  font.setWeight(QFont::Normal);
-  return font;
-}
-
 // The program's controls as they stand at start, without the program.
 std::unique_ptr<QWidget> SameControlsWindow() {
   using namespace ampacity;
@@ -140,7 +128,7 @@ int main(int argc, char* argv[]) {
   QTimer poll;
   if (kind == "controls" || kind == "controls-placed" || kind == "controls-placed-lookup") {
     QApplication::setFont(kind == "controls-placed-lookup" ? ampacity::ClassicFont()
-                                                           : PlainClassicFont());
+                                                           : ampacity::ClassicFontByName());
     window = SameControlsWindow();
     window->installEventFilter(&firstFrame);
     if (kind == "controls") {

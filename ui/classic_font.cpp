@@ -35,28 +35,31 @@ QString FirstInstalledClassicFamily() {
 }
 #endif
 
+// The classic size and weight, in a sans-serif should the family be missing after all.
+QFont AtClassicSize(QFont font) {
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSizeF(8.25);
+  font.setWeight(QFont::Normal);
+  return font;
+}
+
 }  // namespace
 
-QFont ClassicFont() {
+QFont ClassicFontByName() {
   const QStringList& families = ClassicFamilies();
-  QFont font(families.first());
+  QFont::insertSubstitutions(families.first(), families.mid(1));
+  return AtClassicSize(QFont(families.first()));
+}
+
+QFont ClassicFont() {
 #ifndef Q_OS_WIN
   // Asked for a family it lacks, fontconfig sorts every installed font twice before the
   // substitutes are tried: some 5 M instructions at start-up. The first installed one is asked
   // for instead, so it is found at once.
   static const QString installed = FirstInstalledClassicFamily();
-  if (!installed.isEmpty()) {
-    font.setFamily(installed);
-  } else
+  if (!installed.isEmpty()) return AtClassicSize(QFont(installed));
 #endif
-  {
-    // The nearest the font database finds for the classic name.
-    QFont::insertSubstitutions(families.first(), families.mid(1));
-  }
-  font.setStyleHint(QFont::SansSerif);
-  font.setPointSizeF(8.25);
-  font.setWeight(QFont::Normal);
-  return font;
+  return ClassicFontByName();
 }
 
 }  // namespace ampacity

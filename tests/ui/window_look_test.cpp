@@ -225,11 +225,7 @@ class WindowLookTest : public QObject {
   // for the classic name and its metric twins as substitutes; run with a twin installed and
   // with none (DejaVu only, see CMakeLists).
   void classicFontIsTheOneTheFontDatabaseMatches() {
-    const QStringList& families = ampacity::ClassicFamilies();
-    QFont::insertSubstitutions(families.first(), families.mid(1));
-    QFont byName(families.first());
-    byName.setStyleHint(QFont::SansSerif);
-    byName.setPointSizeF(8.25);
+    const QFont byName = ampacity::ClassicFontByName();
     const QFont found = ampacity::ClassicFont();
     const QFontInfo expected(byName), actual(found);
     QCOMPARE(actual.family(), expected.family());
