@@ -7,6 +7,31 @@
 #include <QTimer>
 
 namespace ampacity::test {
+namespace {
+
+// Acts, and once a window that open finds is up, runs whileOpen on it from inside that
+// window's own event loop. One still open after five seconds is closed, so a test that never
+// answers fails instead of hanging.
+bool ActAndAnswer(const std::function<void()>& act, const std::function<QWidget*()>& open,
+                  const std::function<void(QWidget& window)>& whileOpen) {
+  bool answered = false;
+  QTimer answer;
+  answer.setInterval(20);
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    QWidget* window = open();
+    if (!window || answered) return;
+    answered = true;
+    whileOpen(*window);
+  });
+  answer.start();
+  QTimer::singleShot(5000, [open] {
+    if (QWidget* stuck = open()) stuck->close();
+  });
+  act();
+  return answered;
+}
+
+}  // namespace
 
 bool ClickAndAnswerModal(QWidget& button, const std::function<void(QWidget& modal)>& whileOpen) {
   return ActAndAnswerModal([&button] { QTest::mouseClick(&button, Qt::LeftButton); }, whileOpen);
@@ -14,41 +39,20 @@ bool ClickAndAnswerModal(QWidget& button, const std::function<void(QWidget& moda
 
 bool ActAndAnswerModal(const std::function<void()>& act,
                        const std::function<void(QWidget& modal)>& whileOpen) {
-  bool answered = false;
-  QTimer answer;
-  answer.setInterval(20);
-  QObject::connect(&answer, &QTimer::timeout, [&] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || answered) return;
-    answered = true;
-    whileOpen(*modal);
-  });
-  answer.start();
-  QTimer::singleShot(5000, [] {
-    if (QWidget* stuck = QApplication::activeModalWidget()) stuck->close();
-  });
-  act();
-  return answered;
+  return ActAndAnswer(act, &QApplication::activeModalWidget, whileOpen);
 }
 
 bool RightClickAndAnswerMenu(QWidget& control, const std::function<void(QMenu& menu)>& whileOpen) {
-  bool answered = false;
-  QTimer answer;
-  answer.setInterval(20);
-  QObject::connect(&answer, &QTimer::timeout, [&] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu || answered) return;
-    answered = true;
-    whileOpen(*menu);
-  });
-  answer.start();
-  QTimer::singleShot(5000, [] {
-    if (QWidget* stuck = QApplication::activePopupWidget()) stuck->close();
-  });
-  const QPoint at = control.rect().center();
-  QContextMenuEvent event(QContextMenuEvent::Mouse, at, control.mapToGlobal(at));
-  QApplication::sendEvent(&control, &event);
-  return answered;
+  const auto rightClick = [&control] {
+    const QPoint at = control.rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, control.mapToGlobal(at));
+    QApplication::sendEvent(&control, &event);
+  };
+  const auto openMenu = []() -> QWidget* {
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  };
+  return ActAndAnswer(rightClick, openMenu,
+                      [&whileOpen](QWidget& menu) { whileOpen(static_cast<QMenu&>(menu)); });
 }
 
 }  // namespace ampacity::test
