@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QWheelEvent>
+#include <utility>
+
+#include "ui/interface_language.h"
 
 namespace {
 
@@ -82,3 +85,42 @@ bool WindowFixture::tick() {
   QCoreApplication::processEvents();
   return true;
 }
+
+namespace {
+
+struct ButtonKey {
+  char Key;
+  QPushButton* WindowFixture::*Button;
+  ampacity::Command Command;
+};
+
+constexpr ButtonKey kButtonKeys[] = {
+    {'M', &WindowFixture::MaterCmnd, ampacity::Command::Material},
+    {'C', &WindowFixture::CondCmnd, ampacity::Command::Installation},
+    {'T', &WindowFixture::TempCmnd, ampacity::Command::Insulation},
+    {'A', &WindowFixture::AmbCmnd, ampacity::Command::Ambient},
+    {'N', &WindowFixture::NoOfWCmd, ampacity::Command::Conductors},
+};
+
+const ButtonKey& ButtonFor(char key) {
+  for (const ButtonKey& button : kButtonKeys) {
+    if (button.Key == key) return button;
+  }
+  qFatal("no button for the key %c", key);
+}
+
+}  // namespace
+
+void WindowFixture::click(std::string_view keys) {
+  for (const char key : keys) QTest::mouseClick(this->*ButtonFor(key).Button, Qt::LeftButton);
+}
+
+namespace ampacity::test {
+
+LookupSession SessionAfter(std::string_view keys, int sizeRow) {
+  LookupSession session = StartSession(DecimalSeparator());
+  for (const char key : keys) session = Click(std::move(session), ButtonFor(key).Command);
+  return Tick(std::move(session), LeadingList::Sizes, sizeRow);
+}
+
+}  // namespace ampacity::test

@@ -8,7 +8,9 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <string_view>
 
+#include "core/lookup_session.h"
 #include "tests/support/poll_tick.h"
 #include "tests/support/qt_strings.h"
 #include "ui/ampacity_window.h"
@@ -56,5 +58,17 @@ struct WindowFixture {
 
   QString display() const { return CorectAmpacity->text(); }
 
+  // Clicks the buttons one by one, as the suites' tables write them: M material,
+  // C installation, T insulation, A ambient, N conductors.
+  void click(std::string_view keys);
+
   QStringList entries(const QComboBox* list) const { return ampacity::test::Entries(*list); }
 };
+
+namespace ampacity::test {
+
+// The core's session after the same clicks as WindowFixture::click, and a tick with the size
+// list leading at this row: what the window should show.
+LookupSession SessionAfter(std::string_view keys, int sizeRow);
+
+}  // namespace ampacity::test

@@ -76,15 +76,6 @@ const Shown kStates[] = {
     {"MC", "AL", FREE_AIR, INS(60), AMB(30) " ", "1 fil", FACTORS, TITLE(3)},
 };
 
-void Click(WindowFixture& ui, char key) {
-  QPushButton* const button = key == 'M'   ? ui.MaterCmnd
-                              : key == 'C' ? ui.CondCmnd
-                              : key == 'T' ? ui.TempCmnd
-                              : key == 'A' ? ui.AmbCmnd
-                                           : ui.NoOfWCmd;
-  QTest::mouseClick(button, Qt::LeftButton);
-}
-
 // Every text of the core that the window shows, in English.
 QStringList CoreCaptions() {
   using namespace ampacity;
@@ -161,7 +152,7 @@ class WindowFrenchTest : public QObject {
     QFETCH(int, state);
     const Shown& shown = kStates[state];
     WindowFixture ui;
-    for (const char* key = shown.clicks; *key; ++key) Click(ui, *key);
+    ui.click(shown.clicks);
     QCOMPARE(ui.MaterCmnd->text(), ToQString(shown.material));
     QCOMPARE(ui.CondCmnd->text(), ToQString(shown.installation));
     QCOMPARE(ui.TempCmnd->text(), ToQString(shown.insulation));

@@ -19,18 +19,6 @@ using ampacity::ToQString;
 
 namespace {
 
-// The conditions set with the buttons, as in the French test: a for ambient, w for wires,
-// m for material.
-void Click(WindowFixture& ui, char key) {
-  QPushButton* button = key == 'a' ? ui.AmbCmnd : key == 'w' ? ui.NoOfWCmd : ui.MaterCmnd;
-  QTest::mouseClick(button, Qt::LeftButton);
-}
-
-ampacity::Command CommandFor(char key) {
-  using ampacity::Command;
-  return key == 'a' ? Command::Ambient : key == 'w' ? Command::Conductors : Command::Material;
-}
-
 // What the window shows, to see that nothing changed.
 struct Shown {
   QStringList sizes, ampacities;
@@ -99,11 +87,11 @@ class WindowLoadTest : public QObject {
                              << "6 AWG";
     QTest::addRow("at 70 A, with the ampacity list leading") << "" << true << "70 A"
                                                              << "4 AWG";
-    QTest::addRow("12.3 A at 0.82, the smallest size exactly") << "a" << false << "12.3"
+    QTest::addRow("12.3 A at 0.82, the smallest size exactly") << "A" << false << "12.3"
                                                                << "14 AWG";
-    QTest::addRow("at 0.82 with 4-6 wires") << "aw" << false << "10"
+    QTest::addRow("at 0.82 with 4-6 wires") << "AN" << false << "10"
                                             << "12 AWG";
-    QTest::addRow("aluminum, whose list starts at 12 AWG") << "m" << false << "1"
+    QTest::addRow("aluminum, whose list starts at 12 AWG") << "M" << false << "1"
                                                            << "12 AWG";
     QTest::addRow("only the largest size") << "" << false << "560"
                                            << "2000 MCM";
@@ -115,7 +103,7 @@ class WindowLoadTest : public QObject {
     QFETCH(QString, typed);
     QFETCH(QString, size);
     WindowFixture ui;
-    for (QChar key : clicks) Click(ui, key.toLatin1());
+    ui.click(clicks.toStdString());
     if (ampacitiesLead) {
       ui.ComAM->setFocus(Qt::MouseFocusReason);
       QVERIFY(ui.Timer2->isActive());
@@ -158,7 +146,7 @@ class WindowLoadTest : public QObject {
                                    << "10001";
     QTest::addRow("no size carries it") << ""
                                         << "560.01";
-    QTest::addRow("no size carries it at 0.82 with 4-6 wires") << "aw"
+    QTest::addRow("no size carries it at 0.82 with 4-6 wires") << "AN"
                                                                << "3000";
   }
 
@@ -166,13 +154,9 @@ class WindowLoadTest : public QObject {
     QFETCH(QString, clicks);
     QFETCH(QString, typed);
     WindowFixture ui;
-    ampacity::LookupSession mirror = ampacity::StartSession(ampacity::DecimalSeparator());
-    for (QChar key : clicks) {
-      Click(ui, key.toLatin1());
-      mirror = ampacity::Click(std::move(mirror), CommandFor(key.toLatin1()));
-    }
+    ui.click(clicks.toStdString());
     QVERIFY(ui.tick());
-    mirror = ampacity::Tick(std::move(mirror), ampacity::LeadingList::Sizes, 0);
+    const ampacity::LookupSession mirror = ampacity::test::SessionAfter(clicks.toStdString(), 0);
     const auto expected =
         ampacity::SizeForLoad(mirror, typed.toStdString(), ampacity::CoreTranslation());
     QVERIFY(expected.Outcome != ampacity::LoadOutcome::Found);

@@ -10,6 +10,7 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <string_view>
 
 #include "core/lookup_record.h"
 #include "core/lookup_session.h"
@@ -24,13 +25,11 @@ using ampacity::test::QtModuleLoaded;
 
 namespace {
 
-// The record the core writes for the start-up lookup after these buttons, with the size at
-// this row.
-QString ExpectedRecord(std::initializer_list<ampacity::Command> clicks, int row) {
-  ampacity::LookupSession session = ampacity::StartSession(ampacity::DecimalSeparator());
-  for (ampacity::Command command : clicks) session = ampacity::Click(std::move(session), command);
-  session = ampacity::Tick(std::move(session), ampacity::LeadingList::Sizes, row);
-  return ToQString(ampacity::LookupRecord(session, AMPACITY_WEB_APP, ampacity::CoreTranslation()));
+// The record the core writes for the start-up lookup after these buttons (as
+// WindowFixture::click writes them), with the size at this row.
+QString ExpectedRecord(std::string_view clicks, int row) {
+  return ToQString(ampacity::LookupRecord(ampacity::test::SessionAfter(clicks, row),
+                                          AMPACITY_WEB_APP, ampacity::CoreTranslation()));
 }
 
 // What a PDF tool of the system says of the file.
@@ -76,17 +75,15 @@ class WindowRecordTest : public QObject {
 
   // The record reflects the row chosen since the last tick; from the keys and from the menu.
   void copyPutsTheCoresRecordOnTheClipboard() {
-    using ampacity::Command;
     WindowFixture ui;
-    QTest::mouseClick(ui.AmbCmnd, Qt::LeftButton);
-    QTest::mouseClick(ui.NoOfWCmd, Qt::LeftButton);
+    ui.click("AN");
     QVERIFY(ui.tick());
     ui.ComWS->setCurrentIndex(5);
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
 
     QTest::keyClick(ui.ComWS, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    const QString expected = ExpectedRecord({Command::Ambient, Command::Conductors}, 5);
+    const QString expected = ExpectedRecord("AN", 5);
     QCOMPARE(clipboard->text(), expected);
     QCOMPARE(clipboard->mimeData()->formats(), QStringList{"text/plain"});
     QVERIFY(expected.contains(QStringLiteral(AMPACITY_WEB_APP)));
@@ -104,7 +101,7 @@ class WindowRecordTest : public QObject {
       }
     });
     QVERIFY(shown);
-    QCOMPARE(clipboard->text(), ExpectedRecord({Command::Ambient, Command::Conductors}, 9));
+    QCOMPARE(clipboard->text(), ExpectedRecord("AN", 9));
     // Copying is no button: the ampacity list still leads.
     QCOMPARE(ui.window->focusWidget(), ui.ComAM);
     QVERIFY(ui.Timer2->isActive());
@@ -125,7 +122,7 @@ class WindowRecordTest : public QObject {
     QTest::mouseClick(ui.AmbCmnd, Qt::LeftButton);
     QVERIFY(ui.tick());
     QString text;
-    for (int i = 0; i < copies; ++i) text += ExpectedRecord({ampacity::Command::Ambient}, 0) + "\n";
+    for (int i = 0; i < copies; ++i) text += ExpectedRecord("A", 0) + "\n";
     const ampacity::PrintModule* module = ampacity::PrintModule::Get();
     QVERIFY2(module, "no print module beside the program");
     QTemporaryDir dir;
