@@ -71,6 +71,8 @@ TEST(LookupRecord, IsWrittenWithTheCataloguesPatternsAndTheSessionsSeparator) {
   EXPECT_NE(record.find("\nCourant corrig\u00E9 : =36,08 A  (I \u00D7 0,82 \u00D7 0,8)\n"),
             std::string::npos)
       << record;
+  // A load's message is no part of the record.
+  EXPECT_EQ(record.find("never used"), std::string::npos) << record;
 }
 
 TEST(LookupRecord, SaysWhenNoSizeIsChosen) {

@@ -24,7 +24,8 @@ bool ActAndAnswer(const std::function<void()>& act, const std::function<QWidget*
     whileOpen(*window);
   });
   answer.start();
-  QTimer::singleShot(5000, [open] {
+  // Gone with the watcher: a later call's window is that call's to close.
+  QTimer::singleShot(5000, &answer, [open] {
     if (QWidget* stuck = open()) stuck->close();
   });
   act();
