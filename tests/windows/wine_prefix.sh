@@ -3,8 +3,9 @@
 # others run, and a prefix's processes stopped with the server folder wine keeps for it
 # outside the prefix.
 
-# Generous for a loaded two-core machine: a fresh prefix boots in about a minute there.
-readonly WINE_BOOT_S=300
+# Generous for a loaded two-core machine: a fresh prefix boots in about a minute there. Set
+# once: a script may source this file through two others.
+[ -v WINE_BOOT_S ] || readonly WINE_BOOT_S=300
 
 # make_wine_prefix PREFIX: a prefix where nothing was ever installed; wine's own
 # WINEDLLOVERRIDES and WINEDEBUG are the caller's.
