@@ -3,8 +3,8 @@
 #   on_exit COMMAND    (a string, run by eval)
 
 # Each action belongs to the process that registered it: a subshell, which inherits the list,
-# runs only its own.
-exit_actions=()
+# runs only its own. Sourced again (by a helper that sources it too), the list stands.
+[ -v exit_actions ] || exit_actions=()
 
 on_exit() {
   exit_actions+=("$BASHPID $1")
