@@ -13,15 +13,24 @@ function PageAddress(): string {
   return location.origin + location.pathname;
 }
 
+// The text a status is about to say again, by status: cleared with the status, or it would
+// come back over what the lookup has since become.
+const pendingSays = new Map<HTMLElement, number>();
+
 // A status says its text again when it is the same as before: emptied first, a screen reader
 // hears the change.
 function Say(status: HTMLElement, text: string): void {
+  clearTimeout(pendingSays.get(status));
+  pendingSays.delete(status);
   if (status.textContent !== text || text === '') {
     status.textContent = text;
     return;
   }
   status.textContent = '';
-  setTimeout(() => (status.textContent = text), 100);
+  pendingSays.set(status, window.setTimeout(() => {
+    pendingSays.delete(status);
+    status.textContent = text;
+  }, 100));
 }
 
 export class LookupTools {
@@ -59,8 +68,8 @@ export class LookupTools {
   // What was said of the lookup before no longer holds once it changes, and the printed
   // record follows it.
   lookupChanged(): void {
-    this.SizeForLoad.textContent = '';
-    this.RecordStatus.textContent = '';
+    Say(this.SizeForLoad, '');
+    Say(this.RecordStatus, '');
     this.LookupRecord.textContent = this.record();
   }
 

@@ -170,4 +170,20 @@ describe('the field and its status', () => {
     assert.deepEqual(await heard, ['', bad]);
     await page.close();
   });
+
+  test('a message about to be said again stays unsaid once a condition changes the lookup', async () => {
+    const { page, errors } = await Open('en', []);
+    const found = CoreAnswer('en', [], '62.5').message;
+    await Submit(page, '62.5', 'Enter');
+    assert.equal(await Said(page, found), true);
+    // In one go, well inside the pause before the same message is said again.
+    const status = await page.evaluate(() => new Promise((resolve) => {
+      document.getElementById('FindSizeCmd').click();
+      document.getElementById('AmbCmnd').click();
+      setTimeout(() => resolve(document.getElementById('SizeForLoad').textContent), 400);
+    }));
+    assert.equal(status, '');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
 });
