@@ -2,7 +2,7 @@
 // core answers and writes the record; the page forwards the typed load and says what it heard.
 import type { AmpacityCore, Catalogue, Session, WindowTexts } from './ampacity_core.mjs';
 
-function Element<T extends HTMLElement>(id: string): T {
+export function Element<T extends HTMLElement>(id: string): T {
   const element = document.getElementById(id);
   if (!element) throw new Error(`the page has no element ${id}`);
   return element as T;

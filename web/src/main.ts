@@ -5,7 +5,7 @@ import type { AmpacityCore, Command, Session, View, WindowTexts } from './ampaci
 import { LoadCore } from './load_core.js';
 import { ShowVersion } from './about_version.js';
 import { ShowStartFailure } from './start_failure.js';
-import { LookupTools } from './lookup_tools.js';
+import { Element, LookupTools } from './lookup_tools.js';
 import { AnnounceUpdates, RegisterWorker, Reloading } from './updates.js';
 
 // English texts are the keys; fr.json is made from the desktop's translation file.
@@ -26,12 +26,6 @@ const kToolTexts: readonly (readonly [string, keyof WindowTexts])[] = [
 
 function DrawToolTexts(texts: WindowTexts, tr: (english: string) => string): void {
   for (const [id, key] of kToolTexts) Element(id).textContent = tr(texts[key]);
-}
-
-function Element<T extends HTMLElement>(id: string): T {
-  const element = document.getElementById(id);
-  if (!element) throw new Error(`the page has no element ${id}`);
-  return element as T;
 }
 
 function SameLabels(a: readonly string[], b: readonly string[]): boolean {
