@@ -8,6 +8,19 @@ export function Element<T extends HTMLElement>(id: string): T {
   return element as T;
 }
 
+// The fixed texts of the load field, the record's buttons and the help, by element id.
+const kToolTexts: readonly (readonly [string, keyof WindowTexts])[] = [
+  ['LoadLabel', 'loadFieldName'],
+  ['FindSizeCmd', 'findSizeCaption'],
+  ['SizeForLoadName', 'sizeForLoadStatusName'],
+  ['CopyLookupCmd', 'copyLookupCaption'],
+  ['ShareCmd', 'shareCaption'],
+  ['PrintCmd', 'printCaption'],
+  ['RecordStatusName', 'recordStatusName'],
+  ['HelpCaption', 'helpCaption'],
+  ['HelpText', 'helpText'],
+];
+
 // The page's own address, without the lookup's query: the core adds the query to it.
 function PageAddress(): string {
   return location.origin + location.pathname;
@@ -51,6 +64,7 @@ export class LookupTools {
   ) {}
 
   start(): void {
+    for (const [id, key] of kToolTexts) Element(id).textContent = this.tr(this.texts[key]);
     this.LoadForm.addEventListener('submit', (event) => {
       event.preventDefault();
       this.findSize();

@@ -11,23 +11,6 @@ import { AnnounceUpdates, RegisterWorker, Reloading } from './updates.js';
 // English texts are the keys; fr.json is made from the desktop's translation file.
 type Translations = Readonly<Record<string, string>>;
 
-// The fixed texts of the load field, the record's buttons and the help, by element id.
-const kToolTexts: readonly (readonly [string, keyof WindowTexts])[] = [
-  ['LoadLabel', 'loadFieldName'],
-  ['FindSizeCmd', 'findSizeCaption'],
-  ['SizeForLoadName', 'sizeForLoadStatusName'],
-  ['CopyLookupCmd', 'copyLookupCaption'],
-  ['ShareCmd', 'shareCaption'],
-  ['PrintCmd', 'printCaption'],
-  ['RecordStatusName', 'recordStatusName'],
-  ['HelpCaption', 'helpCaption'],
-  ['HelpText', 'helpText'],
-];
-
-function DrawToolTexts(texts: WindowTexts, tr: (english: string) => string): void {
-  for (const [id, key] of kToolTexts) Element(id).textContent = tr(texts[key]);
-}
-
 function SameLabels(a: readonly string[], b: readonly string[]): boolean {
   return a.length === b.length && a.every((label, i) => label === b[i]);
 }
@@ -188,7 +171,6 @@ async function Start(): Promise<void> {
     const session = core.openLink(location.search, tr('.')) ?? new core.Session(tr('.'));
     const texts = core.windowTexts();
     const page = new AmpacityPage(core, session, texts, tr);
-    DrawToolTexts(texts, tr);
     const tools = new LookupTools(core, session, texts, catalogue, tr, () => page.draw());
     tools.start();
     page.lookupChanged = () => tools.lookupChanged();
