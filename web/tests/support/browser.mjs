@@ -1,6 +1,6 @@
 // Debian's chromium under puppeteer-core, on a fresh profile, with the machine's network closed
 // to it; the sandbox is left on except as root, where chromium cannot start with it.
-import { mkdtemp, rm } from 'node:fs/promises';
+import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before } from 'node:test';
@@ -41,13 +41,15 @@ export async function StartServer() {
 const kHookMs = 120000;
 
 // One server and one browser for a whole test file, with the wasm core under node beside
-// them; the fields are there once the file's first test runs. The server is closed whatever
-// became of the browser, or the file's process would never end.
+// them and the site's catalogues by language; the fields are there once the file's first test
+// runs. The server is closed whatever became of the browser, or the file's process would never
+// end.
 export function SharedBrowser() {
   const shared = {};
   let close;
   before(async () => {
     shared.core = await loadCore();
+    shared.catalogues = { en: {}, fr: JSON.parse(await readFile(path.join(siteDir, 'fr.json'), 'utf8')) };
     ({ server: shared.server, url: shared.url } = await StartServer());
     ({ browser: shared.browser, close } = await LaunchBrowser());
   }, { timeout: kHookMs });
@@ -144,4 +146,14 @@ export function InstallReader() {
 
 export function Shown(page) {
   return page.evaluate(() => window.ampacityShown());
+}
+
+// A list's row as a user takes it: by its position ('last' for the list's last), then the
+// change a choice raises.
+export function Choose(page, id, row) {
+  return page.evaluate((listId, index) => {
+    const list = document.getElementById(listId);
+    list.selectedIndex = index === 'last' ? list.options.length - 1 : index;
+    list.dispatchEvent(new Event('change', { bubbles: true }));
+  }, id, row);
 }
