@@ -10,13 +10,19 @@ import { loadCore, repoRoot } from '../../tools/core.mjs';
 
 export const siteDir = process.env.AMPACITY_SITE_DIR ?? path.join(repoRoot, 'build/site');
 
+// Also the flags the benchmarks start Lighthouse's chromium with.
+export function ChromiumFlags(profile) {
+  const flags = [
+    '--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`,
+  ];
+  if (process.getuid?.() === 0) flags.push('--no-sandbox');
+  return flags;
+}
+
 export async function LaunchBrowser({ language = 'en-CA' } = {}) {
   const profile = await mkdtemp(path.join(os.tmpdir(), 'ampacity-chromium-'));
-  const args = [
-    '--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`, `--lang=${language}`,
-  ];
-  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  const args = [...ChromiumFlags(profile), `--lang=${language}`];
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROME_PATH ?? '/usr/bin/chromium',
     headless: true,
