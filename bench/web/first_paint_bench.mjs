@@ -5,21 +5,17 @@
 //   node bench/web/first_paint_bench.mjs [ROUNDS [SITE_DIR [FLOOR_SITE_DIR]]]
 // The floor is made from FLOOR_SITE_DIR's page, so that an older site can be measured beside
 // the floor of the current one.
-import { execFile } from 'node:child_process';
 import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
-import { promisify } from 'node:util';
 import { PredefinedNetworkConditions } from 'puppeteer-core';
 import { Serve } from '../../web/tools/serve.mjs';
 import { LaunchBrowser, siteDir } from '../../web/tests/support/browser.mjs';
+import { Lighthouse, median, range } from './support.mjs';
 
 const rounds = Number(process.argv[2] ?? 5);
 const site = path.resolve(process.argv[3] ?? siteDir);
 const floorFrom = path.resolve(process.argv[4] ?? site);
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-const range = (values, digits = 0) =>
-  `${median(values).toFixed(digits)} (${Math.min(...values).toFixed(digits)}-${Math.max(...values).toFixed(digits)})`;
 
 export function WithoutScripts(html) {
   return html.replace(/<script\b[^>]*>[\s\S]*?<\/script>\n?/g, '').replace(/<link rel="(module)?preload"[^>]*>\n?/g, '');
@@ -60,26 +56,13 @@ async function PhoneLoad(url, scripted) {
   }
 }
 
-async function Lighthouse(url) {
-  const profile = await mkdtemp(path.join(os.tmpdir(), 'ampacity-lighthouse-'));
-  try {
-    const flags = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`];
-    if (process.getuid?.() === 0) flags.push('--no-sandbox');
-    const report = path.join(profile, 'report.json');
-    await promisify(execFile)(process.execPath, [path.join(import.meta.dirname, 'node_modules/lighthouse/cli/index.js'), url,
-      '--quiet', '--form-factor=mobile', '--only-categories=performance', `--chrome-flags=${flags.join(' ')}`,
-      '--output=json', `--output-path=${report}`],
-    { env: { ...process.env, CHROME_PATH: process.env.CHROME_PATH ?? '/usr/bin/chromium' } });
-    const result = JSON.parse(await readFile(report, 'utf8'));
-    return {
-      version: result.lighthouseVersion,
-      paint: result.audits['first-contentful-paint'].numericValue,
-      shift: result.audits['cumulative-layout-shift'].numericValue,
-    };
-  } finally {
-    await rm(profile, { recursive: true, force: true });
-  }
+async function LighthouseLoad(url) {
+  const result = await Lighthouse(url, 'performance');
+  return {
+    version: result.lighthouseVersion,
+    paint: result.audits['first-contentful-paint'].numericValue,
+    shift: result.audits['cumulative-layout-shift'].numericValue,
+  };
 }
 
 const work = await mkdtemp(path.join(os.tmpdir(), 'ampacity-paint-bench-'));
@@ -93,8 +76,8 @@ try {
 
   const lighthouse = { page: [], floor: [] };
   for (let i = 0; i < rounds; i++) {
-    lighthouse.page.push(await Lighthouse(pageServer.url));
-    lighthouse.floor.push(await Lighthouse(floorServer.url));
+    lighthouse.page.push(await LighthouseLoad(pageServer.url));
+    lighthouse.floor.push(await LighthouseLoad(floorServer.url));
   }
   const lhPage = median(lighthouse.page.map((r) => r.paint));
   const lhFloor = median(lighthouse.floor.map((r) => r.paint));

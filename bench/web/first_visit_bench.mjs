@@ -9,10 +9,10 @@ import { gzipSync } from 'node:zlib';
 import { SiteHandler } from '../../web/tools/serve.mjs';
 import { LaunchBrowser, siteDir } from '../../web/tests/support/browser.mjs';
 import { Installed, WorkerFiles } from '../../web/tests/support/versions.mjs';
+import { median } from './support.mjs';
 
 const rounds = Number(process.argv[2] ?? 3);
 const site = path.resolve(process.argv[3] ?? siteDir);
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 // The way out of a broken release is never part of a visit.
 const Visited = (name) => name !== 'sw-unregister.js';

@@ -8,10 +8,9 @@ import path from 'node:path';
 import { LaunchBrowser } from '../../web/tests/support/browser.mjs';
 import { SiteServer } from '../../web/tests/support/site_server.mjs';
 import { Installed, MakeVersion, Outcome, WorkerFiles } from '../../web/tests/support/versions.mjs';
+import { range } from './support.mjs';
 
 const rounds = Number(process.argv[2] ?? 7);
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-const range = (values) => `${median(values).toFixed(0)} ms (${Math.min(...values).toFixed(0)}-${Math.max(...values).toFixed(0)})`;
 
 const work = await mkdtemp(path.join(os.tmpdir(), 'ampacity-update-bench-'));
 const [A, B] = [path.join(work, 'A'), path.join(work, 'B')];
@@ -38,5 +37,5 @@ for (let i = 0; i < rounds; i++) {
 }
 await close();
 await rm(work, { recursive: true, force: true });
-console.log(`after a deploy, the page started on the version it had: ${range(started)}; ` +
-  `the notice of the new version, from the reload: ${range(noticed)} (median of ${rounds})`);
+console.log(`after a deploy, the page started on the version it had: ${range(started, 0, ' ms')}; ` +
+  `the notice of the new version, from the reload: ${range(noticed, 0, ' ms')} (median of ${rounds})`);

@@ -1,16 +1,12 @@
 // The web page's figures: the site's files, gzipped; click to display update; and Lighthouse's
 // scores on mobile. The first visit and the first paint have benchmarks of their own.
 //   node bench/web/web_bench.mjs   (after scripts/open-web or run-web-tests built build/site)
-import { execFile } from 'node:child_process';
-import { promisify } from 'node:util';
-import { mkdtemp, readFile, readdir, rm } from 'node:fs/promises';
-import os from 'node:os';
+import { readFile, readdir } from 'node:fs/promises';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { LaunchBrowser, OpenPage, StartServer, siteDir } from '../../web/tests/support/browser.mjs';
+import { Lighthouse, range } from './support.mjs';
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-const range = (values) => `${median(values).toFixed(1)} (${Math.min(...values).toFixed(1)}-${Math.max(...values).toFixed(1)})`;
 
 async function Sizes() {
   let total = 0;
@@ -58,23 +54,13 @@ async function ClickToDisplay(browser, url) {
   });
   console.log(`click handler, core call and redraw: median ${(handler * 1000).toFixed(0)} µs over 1000 clicks`);
   const latencies = samples.map((s) => s.latency);
-  console.log(`click to display update: ${range(latencies)} ms over ${samples.length} clicks; ` +
+  console.log(`click to display update: ${range(latencies, 1)} ms over ${samples.length} clicks; ` +
     `${samples.filter((s) => s.sameFrame).length} of ${samples.length} updated before the next frame`);
   await page.close();
 }
 
-async function Lighthouse(url) {
-  const profile = await mkdtemp(path.join(os.tmpdir(), 'ampacity-lighthouse-'));
-  const flags = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`];
-  if (process.getuid?.() === 0) flags.push('--no-sandbox');
-  const report = path.join(profile, 'report.json');
-  // Not a synchronous call: the server Lighthouse loads the page from runs in this process.
-  await promisify(execFile)(process.execPath, [path.join(import.meta.dirname, 'node_modules/lighthouse/cli/index.js'), url,
-    '--quiet', '--form-factor=mobile', '--only-categories=performance,accessibility,best-practices',
-    `--chrome-flags=${flags.join(' ')}`, '--output=json', `--output-path=${report}`],
-  { env: { ...process.env, CHROME_PATH: process.env.CHROME_PATH ?? '/usr/bin/chromium' } });
-  const result = JSON.parse(await readFile(report, 'utf8'));
+async function LighthouseScores(url) {
+  const result = await Lighthouse(url, 'performance,accessibility,best-practices');
   const scores = Object.values(result.categories).map((c) => `${c.title} ${Math.round(c.score * 100)}`).join(', ');
   console.log(`lighthouse ${result.lighthouseVersion}, mobile: ${scores}; ` +
     `FCP ${result.audits['first-contentful-paint'].displayValue}, LCP ${result.audits['largest-contentful-paint'].displayValue}, ` +
@@ -85,7 +71,6 @@ async function Lighthouse(url) {
       if (ref.weight > 0 && audit.score !== null && audit.score < 1) console.log(`  ${category.title}: ${audit.id} ${audit.score}`);
     }
   }
-  await rm(profile, { recursive: true, force: true });
 }
 
 const { server, url } = await StartServer();
@@ -97,7 +82,7 @@ try {
   } finally {
     await close();
   }
-  await Lighthouse(url);
+  await LighthouseScores(url);
 } finally {
   server.close();
 }

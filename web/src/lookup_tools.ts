@@ -2,26 +2,48 @@
 // core answers and writes the record; the page forwards the typed load and says what it heard.
 import type { AmpacityCore, Catalogue, Session, WindowTexts } from './ampacity_core.mjs';
 
-function Element<T extends HTMLElement>(id: string): T {
+export function Element<T extends HTMLElement>(id: string): T {
   const element = document.getElementById(id);
   if (!element) throw new Error(`the page has no element ${id}`);
   return element as T;
 }
+
+// The fixed texts of the load field, the record's buttons and the help, by element id.
+const kToolTexts: readonly (readonly [string, keyof WindowTexts])[] = [
+  ['LoadLabel', 'loadFieldName'],
+  ['FindSizeCmd', 'findSizeCaption'],
+  ['SizeForLoadName', 'sizeForLoadStatusName'],
+  ['CopyLookupCmd', 'copyLookupCaption'],
+  ['ShareCmd', 'shareCaption'],
+  ['PrintCmd', 'printCaption'],
+  ['RecordStatusName', 'recordStatusName'],
+  ['HelpCaption', 'helpCaption'],
+  ['HelpText', 'helpText'],
+];
 
 // The page's own address, without the lookup's query: the core adds the query to it.
 function PageAddress(): string {
   return location.origin + location.pathname;
 }
 
+// The text a status is about to say again, by status: cleared with the status, or it would
+// come back over what the lookup has since become.
+const pendingSays = new Map<HTMLElement, number>();
+
 // A status says its text again when it is the same as before: emptied first, a screen reader
 // hears the change.
 function Say(status: HTMLElement, text: string): void {
+  clearTimeout(pendingSays.get(status));
+  pendingSays.delete(status);
   if (status.textContent !== text || text === '') {
     status.textContent = text;
     return;
   }
   status.textContent = '';
-  setTimeout(() => (status.textContent = text), 100);
+  pendingSays.set(status, window.setTimeout(() => {
+    pendingSays.delete(status);
+    status.textContent = text;
+  }, 100));
 }
 
 export class LookupTools {
@@ -42,6 +64,7 @@ export class LookupTools {
   ) {}
 
   start(): void {
+    for (const [id, key] of kToolTexts) Element(id).textContent = this.tr(this.texts[key]);
     this.LoadForm.addEventListener('submit', (event) => {
       event.preventDefault();
       this.findSize();
@@ -59,8 +82,8 @@ export class LookupTools {
   // What was said of the lookup before no longer holds once it changes, and the printed
   // record follows it.
   lookupChanged(): void {
-    this.SizeForLoad.textContent = '';
-    this.RecordStatus.textContent = '';
+    Say(this.SizeForLoad, '');
+    Say(this.RecordStatus, '');
     this.LookupRecord.textContent = this.record();
   }
 

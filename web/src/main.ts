@@ -5,34 +5,11 @@ import type { AmpacityCore, Command, Session, View, WindowTexts } from './ampaci
 import { LoadCore } from './load_core.js';
 import { ShowVersion } from './about_version.js';
 import { ShowStartFailure } from './start_failure.js';
-import { LookupTools } from './lookup_tools.js';
+import { Element, LookupTools } from './lookup_tools.js';
 import { AnnounceUpdates, RegisterWorker, Reloading } from './updates.js';
 
 // English texts are the keys; fr.json is made from the desktop's translation file.
 type Translations = Readonly<Record<string, string>>;
-
-// The fixed texts of the load field, the record's buttons and the help, by element id.
-const kToolTexts: readonly (readonly [string, keyof WindowTexts])[] = [
-  ['LoadLabel', 'loadFieldName'],
-  ['FindSizeCmd', 'findSizeCaption'],
-  ['SizeForLoadName', 'sizeForLoadStatusName'],
-  ['CopyLookupCmd', 'copyLookupCaption'],
-  ['ShareCmd', 'shareCaption'],
-  ['PrintCmd', 'printCaption'],
-  ['RecordStatusName', 'recordStatusName'],
-  ['HelpCaption', 'helpCaption'],
-  ['HelpText', 'helpText'],
-];
-
-function DrawToolTexts(texts: WindowTexts, tr: (english: string) => string): void {
-  for (const [id, key] of kToolTexts) Element(id).textContent = tr(texts[key]);
-}
-
-function Element<T extends HTMLElement>(id: string): T {
-  const element = document.getElementById(id);
-  if (!element) throw new Error(`the page has no element ${id}`);
-  return element as T;
-}
 
 function SameLabels(a: readonly string[], b: readonly string[]): boolean {
   return a.length === b.length && a.every((label, i) => label === b[i]);
@@ -194,7 +171,6 @@ async function Start(): Promise<void> {
     const session = core.openLink(location.search, tr('.')) ?? new core.Session(tr('.'));
     const texts = core.windowTexts();
     const page = new AmpacityPage(core, session, texts, tr);
-    DrawToolTexts(texts, tr);
     const tools = new LookupTools(core, session, texts, catalogue, tr, () => page.draw());
     tools.start();
     page.lookupChanged = () => tools.lookupChanged();

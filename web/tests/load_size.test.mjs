@@ -2,27 +2,17 @@
 // no size carries or one it cannot read the page stays as it was, the field keeping what was
 // typed; English and French, what the page says compared with the core under node.
 import assert from 'node:assert/strict';
-import { readFile } from 'node:fs/promises';
-import path from 'node:path';
-import { before, describe, test } from 'node:test';
-import { OpenPage, SharedBrowser, Shown, siteDir } from './support/browser.mjs';
+import { describe, test } from 'node:test';
+import { Choose, OpenPage, SharedBrowser, Shown } from './support/browser.mjs';
+import { AfterClicks, Tr } from './support/core_session.mjs';
 
 const shared = SharedBrowser();
-const catalogues = { en: {} };
-before(async () => {
-  catalogues.fr = JSON.parse(await readFile(path.join(siteDir, 'fr.json'), 'utf8'));
-});
-
-const kCommands = { MaterCmnd: 'Material', CondCmnd: 'Installation', TempCmnd: 'Insulation', AmbCmnd: 'Ambient', NoOfWCmd: 'Conductors' };
 
 // The core's answer for the same clicks and load, and the view it leaves.
 function CoreAnswer(language, clicks, typed) {
-  const catalogue = catalogues[language];
+  const catalogue = shared.catalogues[language];
   const { core } = shared;
-  const session = new core.Session(catalogue['.'] ?? '.');
-  try {
-    session.chooseSize(session.view().sizeRow);
-    for (const id of clicks) session.click(core.Command[kCommands[id]]);
+  return AfterClicks(core, catalogue, clicks, (session) => {
     const { outcome, message } = session.sizeForLoad(typed, catalogue);
     const outcomeName = Object.keys(core.LoadOutcome).find((name) => core.LoadOutcome[name] === outcome);
     const view = session.view();
@@ -35,9 +25,7 @@ function CoreAnswer(language, clicks, typed) {
       displayShown: view.displayShown,
       search: session.link(),
     };
-  } finally {
-    session.delete();
-  }
+  });
 }
 
 async function Open(language, clicks) {
@@ -108,11 +96,7 @@ describe('a load the page cannot answer changes nothing', () => {
       for (const clicks of new Set(cases.filter((c) => c.language === language).map((c) => c.clicks.join(' ')))) {
         const { page, errors } = await Open(language, clicks ? clicks.split(' ') : []);
         // A size chosen first: nothing may move it.
-        await page.evaluate(() => {
-          const list = document.getElementById('ComWS');
-          list.selectedIndex = 3;
-          list.dispatchEvent(new Event('change'));
-        });
+        await Choose(page, 'ComWS', 3);
         const before = await Shown(page);
         for (const { typed, outcome, how = 'Enter' } of cases.filter((c) => c.language === language && c.clicks.join(' ') === clicks)) {
           const expected = CoreAnswer(language, clicks ? clicks.split(' ') : [], typed);
@@ -135,7 +119,7 @@ describe('a load the page cannot answer changes nothing', () => {
 describe('the field and its status', () => {
   for (const language of ['en', 'fr']) {
     test(`${language}: named as the core names them, heard by a screen reader`, async () => {
-      const tr = (english) => catalogues[language][english] ?? english;
+      const tr = (english) => Tr(shared.catalogues[language], english);
       const texts = shared.core.windowTexts();
       const { page } = await Open(language, []);
       const field = await page.$(`::-p-aria([name="${tr(texts.loadFieldName)}"][role="textbox"])`);
@@ -168,6 +152,22 @@ describe('the field and its status', () => {
     }));
     await page.click('#FindSizeCmd');
     assert.deepEqual(await heard, ['', bad]);
+    await page.close();
+  });
+
+  test('a message about to be said again stays unsaid once a condition changes the lookup', async () => {
+    const { page, errors } = await Open('en', []);
+    const found = CoreAnswer('en', [], '62.5').message;
+    await Submit(page, '62.5', 'Enter');
+    assert.equal(await Said(page, found), true);
+    // In one go, well inside the pause before the same message is said again.
+    const status = await page.evaluate(() => new Promise((resolve) => {
+      document.getElementById('FindSizeCmd').click();
+      document.getElementById('AmbCmnd').click();
+      setTimeout(() => resolve(document.getElementById('SizeForLoad').textContent), 400);
+    }));
+    assert.equal(status, '');
+    assert.deepEqual(errors, []);
     await page.close();
   });
 });

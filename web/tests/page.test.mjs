@@ -1,7 +1,7 @@
 // The page in Debian's chromium: what it shows and what each control does, against the core.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { OpenPage, SharedBrowser, Shown } from './support/browser.mjs';
+import { Choose, OpenPage, SharedBrowser, Shown } from './support/browser.mjs';
 import { DrawnContrast } from './support/pixels.mjs';
 
 const kCopper = 'rgb(128, 0, 0)';
@@ -12,15 +12,6 @@ const shared = SharedBrowser();
 
 function Open(options = {}, query = '') {
   return OpenPage(shared.browser, shared.url + query, options);
-}
-
-// A list's row as a user takes it: by its position, then the change a choice raises.
-function Choose(page, id, row) {
-  return page.evaluate((listId, index) => {
-    const list = document.getElementById(listId);
-    list.selectedIndex = index;
-    list.dispatchEvent(new Event('change', { bubbles: true }));
-  }, id, row);
 }
 
 async function Clicks(page, ...ids) {

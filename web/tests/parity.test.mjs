@@ -24,13 +24,6 @@ function Reached(core, separator, mater, cond, clicks, ambient, conductors) {
 }
 
 const kPageAddress = 'https://example.org/ampacity/';
-// The native dump's, in its order.
-const kLoads = [
-  '', '0', '-1', 'abc', '1.000', '1,000', '14.99', '15', '15.01',
-  '62.5', '62,5', '65.6', '65,6', '100 A', '333.33', '999.999', '1000', '1 000',
-  '3000', '10000', '10000.5', '10001', '1e3', '0.000000001', ' 42A ',
-];
-
 function RecordLine(row, point, comma) {
   const oneLine = (text) => text.replaceAll('\n', '|');
   return ['record', row, oneLine(point.record(kPageAddress, {})), oneLine(comma.record(kPageAddress, {}))].join('\t');
@@ -38,8 +31,8 @@ function RecordLine(row, point, comma) {
 
 // The answers leave the sessions as they were, as the native dump's copies do: a session
 // made anew for each.
-function LoadLines(core, separator, mater, cond, clicks, ambient, conductors, lastRow) {
-  return kLoads.map((typed) => {
+function LoadLines(core, loads, separator, mater, cond, clicks, ambient, conductors, lastRow) {
+  return loads.map((typed) => {
     const answers = [separator, ','].map((sep) => {
       const session = Reached(core, sep, mater, cond, clicks, ambient, conductors);
       try {
@@ -63,9 +56,18 @@ function ViewLine(kind, row, point, comma) {
     `[${v.ampacityLabels[v.ampacityRow] ?? ''}]`, v.displayText, comma.view().displayText, point.link()].join('\t');
 }
 
+// The loads the native dump types into every state, in its order: those of its first state's
+// run of load lines, each written in brackets.
+function TypedLoads(states) {
+  const first = states.findIndex((line) => line.startsWith('load\t'));
+  const loads = [];
+  for (let i = first; i >= 0 && states[i]?.startsWith('load\t'); i++) loads.push(states[i].split('\t')[1].slice(1, -1));
+  return loads;
+}
+
 // The wasm session driven as the native dump drives its own; how many steps each button has
-// is read from the native dump's base lines.
-function wasmStates(core, bases) {
+// is read from the native dump's base lines, and the loads from its load lines.
+function wasmStates(core, bases, loads) {
   const texts = core.windowTexts();
   const lines = [];
   for (const [mater, cond, clicks, ambientCount, conductorCount] of bases) {
@@ -92,7 +94,7 @@ function wasmStates(core, bases) {
             comma.chooseAmpacity(row);
             lines.push(ViewLine('ampacity', row, point, comma));
           }
-          lines.push(...LoadLines(core, '.', mater, cond, clicks, a, w, v.sizeLabels.length - 1));
+          lines.push(...LoadLines(core, loads, '.', mater, cond, clicks, a, w, v.sizeLabels.length - 1));
         } finally {
           point.delete();
           comma.delete();
@@ -113,7 +115,9 @@ test('the wasm core writes what the native core writes', async () => {
 
   const bases = states.filter((line) => line.startsWith('base\t')).map((line) => line.split('\t').slice(1).map(Number));
   assert.equal(bases.length, 12, 'every material, installation and insulation');
-  const wasm = wasmStates(core, bases);
+  const loads = TypedLoads(states);
+  assert.ok(loads.length > 0, 'the native dump typed loads');
+  const wasm = wasmStates(core, bases, loads);
   assert.equal(wasm.length, states.length, 'as many lines of states');
   for (let i = 0; i < wasm.length; i++) assert.equal(wasm[i], states[i], `line ${i + 1}`);
 

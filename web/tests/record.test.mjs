@@ -3,22 +3,19 @@
 // has a sheet; printed, it is the record alone, on one page.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { mkdtemp, rm, writeFile } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { OpenPage, SharedBrowser, Shown, siteDir } from './support/browser.mjs';
+import { Choose, OpenPage, SharedBrowser, Shown } from './support/browser.mjs';
+import { AfterClicks, Tr } from './support/core_session.mjs';
 
 const shared = SharedBrowser();
-const catalogues = { en: {} };
 let scratch;
 before(async () => {
-  catalogues.fr = JSON.parse(await readFile(path.join(siteDir, 'fr.json'), 'utf8'));
   scratch = await mkdtemp(path.join(os.tmpdir(), 'ampacity-print-'));
 });
 after(() => rm(scratch, { recursive: true, force: true }));
-
-const kCommands = { MaterCmnd: 'Material', CondCmnd: 'Installation', TempCmnd: 'Insulation', AmbCmnd: 'Ambient', NoOfWCmd: 'Conductors' };
 
 // Lookups with each factor applied or not, both metals and installations, the last the longest
 // record, with the largest size.
@@ -35,33 +32,19 @@ function Name({ language, clicks, row }) {
 
 // The core's record of the same lookup, with the address the page was opened at, and its link.
 function CoreRecord({ language, clicks, row }) {
-  const { core } = shared;
-  const catalogue = catalogues[language];
-  const session = new core.Session(catalogue['.'] ?? '.');
-  try {
-    session.chooseSize(session.view().sizeRow);
-    for (const id of clicks) session.click(core.Command[kCommands[id]]);
+  const catalogue = shared.catalogues[language];
+  return AfterClicks(shared.core, catalogue, clicks, (session) => {
     session.chooseSize(row === 'last' ? session.view().sizeLabels.length - 1 : row);
     const url = new URL(shared.url);
     return { record: session.record(url.origin + url.pathname, catalogue), search: session.link() };
-  } finally {
-    session.delete();
-  }
+  });
 }
 
 async function Open(lookup, options = {}) {
   const { page, errors } = await OpenPage(shared.browser, shared.url, { languages: [lookup.language === 'fr' ? 'fr-CA' : 'en-CA'], ...options });
   for (const id of lookup.clicks) await page.click(`#${id}`);
-  await page.evaluate((row) => {
-    const list = document.getElementById('ComWS');
-    list.selectedIndex = row === 'last' ? list.options.length - 1 : row;
-    list.dispatchEvent(new Event('change'));
-  }, lookup.row);
+  await Choose(page, 'ComWS', lookup.row);
   return { page, errors };
-}
-
-function Tr(language, english) {
-  return catalogues[language][english] ?? english;
 }
 
 describe('Copy lookup', () => {
@@ -75,7 +58,7 @@ describe('Copy lookup', () => {
       const expected = CoreRecord(lookup);
       assert.equal((await Shown(page)).search, expected.search);
       await page.click('#CopyLookupCmd');
-      const copied = Tr(lookup.language, shared.core.windowTexts().lookupCopied);
+      const copied = Tr(shared.catalogues[lookup.language], shared.core.windowTexts().lookupCopied);
       await page.waitForFunction((text) => document.getElementById('RecordStatus').textContent === text, { timeout: 5000 }, copied);
       assert.equal(await page.evaluate(() => navigator.clipboard.readText()), expected.record);
       assert.ok(expected.record.includes(shared.url + expected.search), 'the record has the page\'s own link');
@@ -107,7 +90,7 @@ test('a clipboard the browser refuses is said, never "copied"', async () => {
     navigator.clipboard.writeText = () => Promise.reject(new DOMException('refused', 'NotAllowedError'));
   });
   await page.click('#CopyLookupCmd');
-  const notCopied = Tr(kLookups[0].language, shared.core.windowTexts().lookupNotCopied);
+  const notCopied = Tr(shared.catalogues[kLookups[0].language], shared.core.windowTexts().lookupNotCopied);
   await page.waitForFunction((text) => document.getElementById('RecordStatus').textContent === text, { timeout: 5000 }, notCopied);
   await page.close();
 });

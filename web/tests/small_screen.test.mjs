@@ -4,7 +4,7 @@
 // help shown, in both languages.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { OpenPage, SharedBrowser } from './support/browser.mjs';
+import { Choose, OpenPage, SharedBrowser } from './support/browser.mjs';
 
 const shared = SharedBrowser();
 
@@ -80,14 +80,6 @@ async function Open({ languages, width, textSize = 16 }) {
   return page;
 }
 
-async function Choose(page, id, row) {
-  await page.evaluate((id, row) => {
-    const list = document.getElementById(id);
-    list.selectedIndex = row;
-    list.dispatchEvent(new Event('change'));
-  }, id, row);
-}
-
 const kLanguages = [['en-CA'], ['fr-CA']];
 
 describe('the About message on a phone', () => {
@@ -120,7 +112,7 @@ describe('text at 200 % on a 360 px phone', () => {
           await page.reload({ waitUntil: 'load' });
           await page.waitForSelector('body.ready');
           for (const id of clicks) await page.click(`#${id}`);
-          await Choose(page, 'ComWS', await page.$eval('#ComWS', (e) => e.options.length - 1));
+          await Choose(page, 'ComWS', 'last');
           // The longest message: no size carries the load, naming the table and both steps.
           await page.type('#LoadEdit', '3000');
           await page.keyboard.press('Enter');

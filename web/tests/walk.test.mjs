@@ -4,6 +4,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { OpenPage, SharedBrowser } from './support/browser.mjs';
+import { ClickCommand, ClickedSession } from './support/core_session.mjs';
 
 const kActions = Number(process.env.AMPACITY_WALK_ACTIONS ?? 1500);
 const kBatch = 100;
@@ -25,17 +26,13 @@ function Random(seed) {
 class Expected {
   constructor(core) {
     this.core = core;
-    this.session = new core.Session('.');
-    this.session.chooseSize(this.session.view().sizeRow);
+    this.session = ClickedSession(core, {});
   }
   act([kind, id, row]) {
     const s = this.session;
     if (kind === 'load') return s.sizeForLoad(id, {});
     if (kind === 'choose') return id === 'ComWS' ? s.chooseSize(row) : s.chooseAmpacity(row);
-    const commands = {
-      MaterCmnd: 'Material', CondCmnd: 'Installation', TempCmnd: 'Insulation', AmbCmnd: 'Ambient', NoOfWCmd: 'Conductors',
-    };
-    s.click(this.core.Command[commands[id]]);
+    ClickCommand(this.core, s, id);
   }
   shown() {
     const v = this.session.view();

@@ -1,6 +1,6 @@
 // Debian's chromium under puppeteer-core, on a fresh profile, with the machine's network closed
 // to it; the sandbox is left on except as root, where chromium cannot start with it.
-import { mkdtemp, rm } from 'node:fs/promises';
+import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before } from 'node:test';
@@ -10,13 +10,19 @@ import { loadCore, repoRoot } from '../../tools/core.mjs';
 
 export const siteDir = process.env.AMPACITY_SITE_DIR ?? path.join(repoRoot, 'build/site');
 
+// Also the flags the benchmarks start Lighthouse's chromium with.
+export function ChromiumFlags(profile) {
+  const flags = [
+    '--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`,
+  ];
+  if (process.getuid?.() === 0) flags.push('--no-sandbox');
+  return flags;
+}
+
 export async function LaunchBrowser({ language = 'en-CA' } = {}) {
   const profile = await mkdtemp(path.join(os.tmpdir(), 'ampacity-chromium-'));
-  const args = [
-    '--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`, `--lang=${language}`,
-  ];
-  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  const args = [...ChromiumFlags(profile), `--lang=${language}`];
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROME_PATH ?? '/usr/bin/chromium',
     headless: true,
@@ -41,13 +47,15 @@ export async function StartServer() {
 const kHookMs = 120000;
 
 // One server and one browser for a whole test file, with the wasm core under node beside
-// them; the fields are there once the file's first test runs. The server is closed whatever
-// became of the browser, or the file's process would never end.
+// them and the site's catalogues by language; the fields are there once the file's first test
+// runs. The server is closed whatever became of the browser, or the file's process would never
+// end.
 export function SharedBrowser() {
   const shared = {};
   let close;
   before(async () => {
     shared.core = await loadCore();
+    shared.catalogues = { en: {}, fr: JSON.parse(await readFile(path.join(siteDir, 'fr.json'), 'utf8')) };
     ({ server: shared.server, url: shared.url } = await StartServer());
     ({ browser: shared.browser, close } = await LaunchBrowser());
   }, { timeout: kHookMs });
@@ -144,4 +152,14 @@ export function InstallReader() {
 
 export function Shown(page) {
   return page.evaluate(() => window.ampacityShown());
+}
+
+// A list's row as a user takes it: by its position ('last' for the list's last), then the
+// change a choice raises.
+export function Choose(page, id, row) {
+  return page.evaluate((listId, index) => {
+    const list = document.getElementById(listId);
+    list.selectedIndex = index === 'last' ? list.options.length - 1 : index;
+    list.dispatchEvent(new Event('change', { bubbles: true }));
+  }, id, row);
 }
