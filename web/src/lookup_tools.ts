@@ -53,6 +53,8 @@ export class LookupTools {
   private readonly RecordStatus = Element('RecordStatus');
   private readonly ShareCmd = Element<HTMLButtonElement>('ShareCmd');
   private readonly LookupRecord = Element('LookupRecord');
+  // Counts the lookup's changes, so a copy that ends after one says nothing of it.
+  private changes = 0;
 
   constructor(
     private readonly core: AmpacityCore,
@@ -82,6 +84,7 @@ export class LookupTools {
   // What was said of the lookup before no longer holds once it changes, and the printed
   // record follows it.
   lookupChanged(): void {
+    ++this.changes;
     Say(this.SizeForLoad, '');
     Say(this.RecordStatus, '');
     this.LookupRecord.textContent = this.record();
@@ -101,12 +104,14 @@ export class LookupTools {
   }
 
   private async copy(): Promise<void> {
+    const changes = this.changes;
     let copied = true;
     try {
       await navigator.clipboard.writeText(this.record());
     } catch {
       copied = false;
     }
+    if (changes !== this.changes) return;
     Say(this.RecordStatus, this.tr(copied ? this.texts.lookupCopied : this.texts.lookupNotCopied));
   }
 

@@ -95,6 +95,19 @@ test('a clipboard the browser refuses is said, never "copied"', async () => {
   await page.close();
 });
 
+test('a copy still under way when the lookup changes says nothing of the lookup shown since', async () => {
+  const { page } = await Open(kLookups[0]);
+  await page.evaluate(() => {
+    const write = navigator.clipboard.writeText.bind(navigator.clipboard);
+    navigator.clipboard.writeText = (text) => new Promise((done) => setTimeout(() => done(write(text)), 300));
+  });
+  await page.click('#CopyLookupCmd');
+  await page.click('#AmbCmnd');
+  await new Promise((done) => setTimeout(done, 600));
+  assert.equal(await page.$eval('#RecordStatus', (e) => e.textContent), '');
+  await page.close();
+});
+
 describe('Share', () => {
   test('not shown where the browser has no share sheet', async () => {
     const { page } = await OpenPage(shared.browser, shared.url, { share: false });
