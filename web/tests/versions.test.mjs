@@ -154,9 +154,11 @@ describe('reloads over a deploy', () => {
       await page.waitForSelector('#UpdateReload', { timeout: 20000 });
       await page.close();
       page = await browser.newPage();
-      // The new version takes over once no page of the old one is open; the browser may need a moment.
+      // The new version takes over once no page of the old one is open; the browser may need a
+      // moment, longer on a loaded machine, so the visits go on for some seconds, not a count.
       let version;
-      for (let i = 0; i < 20 && version !== 'B'; i++) {
+      for (const until = Date.now() + 30000; version !== 'B' && Date.now() < until;) {
+        if (version) await new Promise((done) => setTimeout(done, 250));
         assert.deepEqual(await Visit(page, server.url), { ready: true, failure: '' });
         version = OneVersion(await LoadedVersions(page), scripts);
         assert.match(version, /^[AB]$/);
