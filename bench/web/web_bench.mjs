@@ -17,7 +17,7 @@ async function Sizes() {
     total += gzipped;
     console.log(`  ${file.padEnd(24)} ${String(bytes.length).padStart(7)} ${String(gzipped).padStart(7)}`);
   }
-  console.log(`total gzipped: ${total} bytes (${(total / 1024).toFixed(1)} KiB; goal 64 kB)`);
+  console.log(`total gzipped: ${total} bytes (${(total / 1024).toFixed(1)} KiB)`);
 }
 
 // From the click event to the display's new text, and whether that text is there before the
