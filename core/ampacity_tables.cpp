@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "core/translatable.h"
+
 namespace ampacity {
 namespace {
 
@@ -75,7 +77,15 @@ static_assert(EveryColumnMatchesItsSizeList(),
 
 // By table number, from Table 1.
 constexpr std::array<std::string_view, 4> kWindowCaptions = {
-    "CEC Ampacity Table 1", "CEC Ampacity Table 2", "CEC Ampacity Table 3", "CEC Ampacity Table 4"};
+    //: Window caption: copper in free air
+    AMPACITY_TEXT("Ampacity", "CEC Ampacity Table 1"),
+    //: Window caption: copper in raceway or cable
+    AMPACITY_TEXT("Ampacity", "CEC Ampacity Table 2"),
+    //: Window caption: aluminum in free air
+    AMPACITY_TEXT("Ampacity", "CEC Ampacity Table 3"),
+    //: Window caption: aluminum in raceway or cable
+    AMPACITY_TEXT("Ampacity", "CEC Ampacity Table 4"),
+};
 
 struct ConductorSize {
   std::string_view Text;

@@ -1,6 +1,7 @@
 #include "core/calc_state.h"
 
 #include "core/ampacity_tables.h"
+#include "core/translatable.h"
 
 namespace ampacity {
 namespace {
@@ -54,21 +55,34 @@ CalcState CycleInsulation(CalcState state) {
 }
 
 std::string_view MaterialCaption(Material materCode) {
-  return materCode == Material::Copper ? "CU" : "AL";
+  //: Copper
+  constexpr std::string_view kCopper = AMPACITY_TEXT("Ampacity", "CU");
+  //: Aluminum
+  constexpr std::string_view kAluminum = AMPACITY_TEXT("Ampacity", "AL");
+  return materCode == Material::Copper ? kCopper : kAluminum;
 }
 
 std::string_view InstallationCaption(Installation condCode) {
-  return condCode == Installation::RacewayOrCable ? "Raceway or\u00A0Cable" : "Free Air";
+  //: Installation button, two lines of 60 px at most
+  constexpr std::string_view kRaceway = AMPACITY_TEXT("Ampacity",
+                                                      "Raceway or\u00A0"
+                                                      "Cable");
+  //: Installation button
+  constexpr std::string_view kFreeAir = AMPACITY_TEXT("Ampacity", "Free Air");
+  return condCode == Installation::RacewayOrCable ? kRaceway : kFreeAir;
 }
 
 std::string_view InsulationCaption(Insulation tempCode) {
   switch (tempCode) {
     case Insulation::Rated75:
-      return "Insulation 75\u00B0C";
+      //: Insulation rating button
+      return AMPACITY_TEXT("Ampacity", "Insulation 75°C");
     case Insulation::Rated90:
-      return "Insulation 90\u00B0C";
+      //: Insulation rating button
+      return AMPACITY_TEXT("Ampacity", "Insulation 90°C");
     default:
-      return "Insulation 60\u00B0C";
+      //: Insulation rating button
+      return AMPACITY_TEXT("Ampacity", "Insulation 60°C");
   }
 }
 

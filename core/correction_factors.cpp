@@ -1,42 +1,67 @@
 #include "core/correction_factors.h"
 
+#include "core/translatable.h"
+
 namespace ampacity {
 namespace {
 
+// Each caption is one text, however many ratings step through it.
+//: Ambient button, two lines of 55 px at most
+constexpr std::string_view kAmbient30Caption = AMPACITY_TEXT("Ampacity", "Ambient 30°C");
+//: Ambient button, two lines of 55 px at most
+constexpr std::string_view kAmbient40Caption = AMPACITY_TEXT("Ampacity", "Ambient 40°C");
+//: Ambient button, two lines of 55 px at most
+constexpr std::string_view kAmbient45Caption = AMPACITY_TEXT("Ampacity", "Ambient 45°C");
+//: Ambient button, two lines of 55 px at most
+constexpr std::string_view kAmbient50Caption = AMPACITY_TEXT("Ampacity", "Ambient 50°C");
+//: Ambient button, two lines of 55 px at most
+constexpr std::string_view kAmbient55Caption = AMPACITY_TEXT("Ampacity", "Ambient 55°C");
+//: Ambient button, two lines of 55 px at most
+constexpr std::string_view kAmbient60Caption = AMPACITY_TEXT("Ampacity", "Ambient 60°C");
+//: Ambient button, two lines of 55 px at most
+constexpr std::string_view kAmbient70Caption = AMPACITY_TEXT("Ampacity", "Ambient 70°C");
+//: Ambient button, two lines of 55 px at most
+constexpr std::string_view kAmbient75Caption = AMPACITY_TEXT("Ampacity", "Ambient 75°C");
+//: Ambient button, two lines of 55 px at most
+constexpr std::string_view kAmbient80Caption = AMPACITY_TEXT("Ampacity", "Ambient 80°C");
+
 constexpr CorrectionStep kAmbient60[] = {
-    {"Ambient 30\u00B0C", 1, 30},    {"Ambient 40\u00B0C", 0.82, 40},
-    {"Ambient 45\u00B0C", 0.71, 45}, {"Ambient 50\u00B0C", 0.58, 50},
-    {"Ambient 55\u00B0C", 0.41, 55},
+    {kAmbient30Caption, 1, 30},    {kAmbient40Caption, 0.82, 40}, {kAmbient45Caption, 0.71, 45},
+    {kAmbient50Caption, 0.58, 50}, {kAmbient55Caption, 0.41, 55},
 };
 
 constexpr CorrectionStep kAmbient75[] = {
-    {"Ambient 30\u00B0C", 1, 30},    {"Ambient 40\u00B0C", 0.88, 40},
-    {"Ambient 45\u00B0C", 0.82, 45}, {"Ambient 50\u00B0C", 0.75, 50},
-    {"Ambient 55\u00B0C", 0.65, 55}, {"Ambient 60\u00B0C", 0.58, 60},
-    {"Ambient 70\u00B0C", 0.35, 70},
+    {kAmbient30Caption, 1, 30},    {kAmbient40Caption, 0.88, 40}, {kAmbient45Caption, 0.82, 45},
+    {kAmbient50Caption, 0.75, 50}, {kAmbient55Caption, 0.65, 55}, {kAmbient60Caption, 0.58, 60},
+    {kAmbient70Caption, 0.35, 70},
 };
 
 constexpr CorrectionStep kAmbient90[] = {
-    {"Ambient 30\u00B0C", 1, 30},    {"Ambient 40\u00B0C", 0.9, 40},
-    {"Ambient 45\u00B0C", 0.85, 45}, {"Ambient 50\u00B0C", 0.8, 50},
-    {"Ambient 55\u00B0C", 0.74, 55}, {"Ambient 60\u00B0C", 0.67, 60},
-    {"Ambient 70\u00B0C", 0.52, 70}, {"Ambient 75\u00B0C", 0.43, 75},
-    {"Ambient 80\u00B0C", 0.3, 80},
+    {kAmbient30Caption, 1, 30},    {kAmbient40Caption, 0.9, 40},  {kAmbient45Caption, 0.85, 45},
+    {kAmbient50Caption, 0.8, 50},  {kAmbient55Caption, 0.74, 55}, {kAmbient60Caption, 0.67, 60},
+    {kAmbient70Caption, 0.52, 70}, {kAmbient75Caption, 0.43, 75}, {kAmbient80Caption, 0.3, 80},
 };
 
 constexpr CorrectionStep kRacewayConductors[] = {
-    {"Wires\u00A0# 1-3", 1, 3},
-    {"Wires\u00A0# 4-6", 0.8, 6},
-    {"Wires\u00A0# 7-24", 0.7, 24},
-    {"Wires\u00A0# 25-42", 0.6, 42},
-    {"Wires\u00A0# over 43", 0.5, kAnyNumber},
+    //: Conductors in raceway or cable, two lines of 49 px at most
+    {AMPACITY_TEXT("Ampacity", "Wires\u00A0# 1-3"), 1, 3},
+    //: Conductors in raceway or cable, two lines of 49 px at most
+    {AMPACITY_TEXT("Ampacity", "Wires\u00A0# 4-6"), 0.8, 6},
+    //: Conductors in raceway or cable, two lines of 49 px at most
+    {AMPACITY_TEXT("Ampacity", "Wires\u00A0# 7-24"), 0.7, 24},
+    //: Conductors in raceway or cable, two lines of 49 px at most
+    {AMPACITY_TEXT("Ampacity", "Wires\u00A0# 25-42"), 0.6, 42},
+    //: Conductors in raceway or cable, two lines of 49 px at most
+    {AMPACITY_TEXT("Ampacity", "Wires\u00A0# over 43"), 0.5, kAnyNumber},
 };
 
 constexpr CorrectionStep kFreeAirConductors[] = {
-    {"1 Wire", 1, 1},
-    {"2 Wires", 0.9, 2},
-    {"3 Wires ", 0.85, 3},
-    {"4 Wires", 0.8, 4},
+    //: Conductors in free air
+    {AMPACITY_TEXT("Ampacity", "1 Wire"), 1, 1},
+    {AMPACITY_TEXT("Ampacity", "2 Wires"), 0.9, 2},
+    //: With its trailing blank
+    {AMPACITY_TEXT("Ampacity", "3 Wires "), 0.85, 3},
+    {AMPACITY_TEXT("Ampacity", "4 Wires"), 0.8, 4},
 };
 
 }  // namespace
@@ -78,12 +103,17 @@ std::optional<std::string_view> AppliedTablesCaption(Installation condCode, doub
   const bool conductors = noOfWFactor < 1;
   const bool raceway = condCode == Installation::RacewayOrCable;
   const bool freeAir = condCode == Installation::FreeAir;
-  if (ambFactor * noOfWFactor == 1) return "Correction Factors";
-  if (raceway && conductors && ambient) return "Tables 5A and 5C applied";
-  if (freeAir && conductors && ambient) return "Tables 5A and 5B applied";
-  if (ambient) return "Table 5A applied";
-  if (raceway && conductors) return "Table 5C applied";
-  if (freeAir && conductors) return "Table 5B applied";
+  //: Right group box once no correction is in force
+  if (ambFactor * noOfWFactor == 1) return AMPACITY_TEXT("Ampacity", "Correction Factors");
+  //: Right group box, 155 px at most
+  if (raceway && conductors && ambient)
+    return AMPACITY_TEXT("Ampacity", "Tables 5A and 5C applied");
+  //: Right group box, 155 px at most
+  if (freeAir && conductors && ambient)
+    return AMPACITY_TEXT("Ampacity", "Tables 5A and 5B applied");
+  if (ambient) return AMPACITY_TEXT("Ampacity", "Table 5A applied");
+  if (raceway && conductors) return AMPACITY_TEXT("Ampacity", "Table 5C applied");
+  if (freeAir && conductors) return AMPACITY_TEXT("Ampacity", "Table 5B applied");
   return std::nullopt;
 }
 

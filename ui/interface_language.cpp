@@ -73,8 +73,11 @@ Translate CoreTranslation() {
 }
 
 char DecimalSeparator() {
+  // lupdate reads the context only when it is written out.
+  static_assert(std::string_view(kContext) == "Ampacity");
   return DecimalSeparatorFor(
-      QCoreApplication::translate(kContext, ".", "decimal separator of the corrected ampacity")
+      //: The decimal separator of the corrected ampacity: =57,4 A  (I × 0,82 × 1)
+      QCoreApplication::translate("Ampacity", ".", "decimal separator of the corrected ampacity")
           .toStdString());
 }
 

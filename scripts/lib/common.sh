@@ -48,9 +48,10 @@ STAGE_PACKAGES=(python3)
 # and unzip, and shows other bytes with xxd; none of the many tools it recommends besides.
 # shellcheck disable=SC2034  # for the scripts that source this file
 RELEASE_PACKAGES=(diffoscope wabt jsbeautifier xz-utils unzip xxd)
-# The tree's own checks (scripts/lint): the shell files and the C++'s format.
+# The tree's own checks (scripts/lint): the shell files, the C++'s format, and the French
+# catalogue against the sources' texts, with Qt's lupdate run by cmake.
 # shellcheck disable=SC2034  # for the scripts that source this file
-LINT_PACKAGES=(shellcheck clang-format)
+LINT_PACKAGES=(shellcheck clang-format cmake qt6-l10n-tools)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

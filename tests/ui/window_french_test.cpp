@@ -2,18 +2,17 @@
 // with the decimal comma, the About message and Qt's own button, all in Canadian French.
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTest>
+#include <QXmlStreamReader>
 #include <iterator>
 
 #include "core/ampacity_tables.h"
 #include "core/calc_state.h"
 #include "core/correction_factors.h"
-#include "core/schedule_cli_texts.h"
-#include "core/schedule_texts.h"
-#include "core/window_texts.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/window_fixture.h"
 #include "ui/about_message.h"
@@ -102,28 +101,58 @@ QStringList CoreCaptions() {
     captions << ToQString(InsulationCaption(t));
     for (const AmbStep& step : AmbientSteps(t)) captions << ToQString(step.Caption);
   }
-  // The patterns the core writes its answers and the record with, and what the window and
-  // the page show of the load and the record.
-  for (std::string_view text : kCoreTranslatedTexts) captions << ToQString(text);
-  for (std::string_view text : kScheduleTexts) captions << ToQString(text);
-  for (std::string_view text : kScheduleCommandTexts) captions << ToQString(text);
-  for (std::string_view text :
-       {kSizeForLoadAction,     kSizeForLoadTitle, kLoadFieldName,     kFindSizeCaption,
-        kSizeForLoadStatusName, kCancelCaption,    kCopyLookupCaption, kPrintLookupAction,
-        kShareCaption,          kPrintCaption,     kLookupCopied,      kLookupNotCopied,
-        kLookupNotPrinted,      kRecordStatusName, kHelpCaption,       kHelpText,
-        kRunLengthFieldName,    kRunUnitFieldName, kVoltageFieldName,  kCircuitFieldName,
-        kDropLimitFieldName,    kLinkNotOpened,    kLinkRunNotOpened,  kRecordLoading}) {
-    captions << ToQString(text);
-  }
-  // The page's schedule section.
-  for (std::string_view text :
-       {kScheduleCaption, kScheduleHint, kOpenScheduleCaption, kDownloadResultsCaption,
-        kScheduleStatusName, kScheduleProblemName, kScheduleTableCaption, kScheduleDownloadName,
-        kScheduleNotRead, kScheduleRowsNote}) {
-    captions << ToQString(text);
-  }
   return captions;
+}
+
+// One message of the catalogue: the English text, what tells it from another alike, and its
+// French.
+struct CatalogueMessage {
+  QString context;
+  QString source;
+  QString comment;
+  QString translation;
+  bool finished = true;
+};
+
+// Every message of the catalogue the program's French is compiled from, as the test's
+// resource holds it (see CMakeLists).
+QList<CatalogueMessage> CatalogueMessages() {
+  QFile file(QStringLiteral(":/catalogue/kovrel-ampacity_fr.ts"));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QList<CatalogueMessage> messages;
+  QString context;
+  QXmlStreamReader xml(&file);
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    const QStringView name = xml.name();
+    if (name == u"name") {
+      context = xml.readElementText();
+    } else if (name == u"message") {
+      messages.append({context, {}, {}, {}, true});
+    } else if (name == u"source") {
+      messages.last().source = xml.readElementText();
+    } else if (name == u"comment") {
+      messages.last().comment = xml.readElementText();
+    } else if (name == u"translation") {
+      messages.last().finished = xml.attributes().value(QLatin1String("type")).isEmpty();
+      messages.last().translation = xml.readElementText();
+    }
+  }
+  return xml.hasError() ? QList<CatalogueMessage>{} : messages;
+}
+
+// The texts French writes as English does: the metal codes, the metre and its ohms, the
+// circuit, the page's OK, the program's name, the notice's close button and the version.
+QStringList SameInFrench() {
+  return {"CU",
+          "AL",
+          "m",
+          ToQString("\u03A9/km"),
+          "Circuit",
+          "OK",
+          "Kovrel Ampacity",
+          ToQString("\u00D7"),
+          "Version %1"};
 }
 
 }  // namespace
@@ -200,11 +229,26 @@ class WindowFrenchTest : public QObject {
 
   // A caption added to the core in English only would show up untranslated in French.
   void everyCoreCaptionHasItsFrenchText() {
-    // The metal codes, and the metre and its ohms, which French writes alike.
-    const QStringList sameInFrench = {"CU", "AL", "m", ToQString("\u03A9/km"), "Circuit"};
     for (const QString& english : CoreCaptions()) {
       const QString french = Translated(english.toStdString());
-      QVERIFY2(french != english || sameInFrench.contains(english), qPrintable(english));
+      QVERIFY2(french != english || SameInFrench().contains(english), qPrintable(english));
+    }
+  }
+
+  // lupdate keeps a message for every text marked in the sources (scripts/lint): each has its
+  // French, finished, and the program's translator gives it.
+  void everyTextOfTheCatalogueHasItsFrench() {
+    const QList<CatalogueMessage> messages = CatalogueMessages();
+    QVERIFY2(!messages.isEmpty(), "the catalogue could not be read");
+    for (const CatalogueMessage& message : messages) {
+      const QByteArray source = message.source.toUtf8();
+      QVERIFY2(message.finished && !message.translation.isEmpty(), source.constData());
+      QVERIFY2(message.translation != message.source || SameInFrench().contains(message.source),
+               source.constData());
+      QCOMPARE(QCoreApplication::translate(
+                   message.context.toUtf8().constData(), source.constData(),
+                   message.comment.isEmpty() ? nullptr : message.comment.toUtf8().constData()),
+               message.translation);
     }
   }
 

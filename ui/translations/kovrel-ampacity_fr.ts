@@ -201,7 +201,7 @@
     <message>
         <source>.</source>
         <comment>decimal separator of the corrected ampacity</comment>
-        <extracomment>The decimal separator of the corrected ampacity: =57,4 A  (I × 0,82 × 1)</extracomment>
+        <extracomment>The decimal separator of the corrected ampacity: =57,4 A (I × 0,82 × 1)</extracomment>
         <translation>,</translation>
     </message>
     <message>
@@ -290,7 +290,7 @@
     </message>
     <message>
         <source>A new version is ready — Reload</source>
-        <extracomment>The web page's notice of a new version, on its button</extracomment>
+        <extracomment>The web page&apos;s notice of a new version, on its button</extracomment>
         <translation>Une nouvelle version est prête — Recharger</translation>
     </message>
     <message>
@@ -310,7 +310,7 @@
     </message>
     <message>
         <source>Reload</source>
-        <extracomment>The web page's button that tries to start it again</extracomment>
+        <extracomment>The web page&apos;s button that tries to start it again</extracomment>
         <translation>Recharger</translation>
     </message>
     <message>
@@ -519,12 +519,12 @@
     </message>
     <message>
         <source>Help</source>
-        <extracomment>Heading of the page's help</extracomment>
+        <extracomment>Heading of the page&apos;s help</extracomment>
         <translation>Aide</translation>
     </message>
     <message>
         <source>Step through the conditions with the five buttons, and choose a size or an ampacity: the two lists follow each other. Type a load in Load (A) and press Enter or Find size for the smallest size that carries it under the conditions in force. For a run, give its one-way length, the voltage and the circuit as well: the size found then also keeps the voltage drop within the limit, figured from the conductors&apos; DC resistance at the insulation&apos;s rating, and the answer says which limit governs. 3 % is the usual limit for one circuit; you choose the limit. Copy lookup copies a record of the lookup to show the inspector, with its link; Share sends it, and Print prints it on one page.</source>
-        <extracomment>The page's help</extracomment>
+        <extracomment>The page&apos;s help</extracomment>
         <translation>Choisissez les conditions avec les cinq boutons, puis un calibre ou un courant admissible&#xa0;: les deux listes se suivent. Tapez une charge dans Charge (A) et appuyez sur Entrée ou sur Trouver le calibre pour le plus petit calibre qui l&apos;admet dans les conditions choisies. Pour un parcours, donnez aussi sa longueur (aller seulement), la tension et le circuit&#xa0;: le calibre trouvé garde alors aussi la chute de tension sous la limite, calculée d&apos;après la résistance en courant continu des conducteurs à la température nominale de l&apos;isolant, et la réponse dit quelle limite détermine le calibre. 3&#xa0;% est la limite habituelle pour un circuit&#xa0;; c&apos;est vous qui choisissez la limite. Copier la consultation copie une fiche de la consultation à montrer à l&apos;inspecteur, avec son lien&#xa0;; Partager l&apos;envoie, et Imprimer l&apos;imprime sur une page.</translation>
     </message>
     <message>
@@ -885,12 +885,12 @@
     </message>
     <message>
         <source>Schedule</source>
-        <extracomment>Heading of the page's schedule section</extracomment>
+        <extracomment>Heading of the page&apos;s schedule section</extracomment>
         <translation>Liste de circuits</translation>
     </message>
     <message>
         <source>Open a CSV file of circuits with a header row, or drop one here: each row is sized as the lookup sizes one load. The file is read on this device and sent nowhere.</source>
-        <extracomment>The page's schedule section: what it does with a file</extracomment>
+        <extracomment>The page&apos;s schedule section: what it does with a file</extracomment>
         <translation>Ouvrez un fichier CSV de circuits avec une ligne d&apos;en-tête, ou déposez-le ici&#xa0;: chaque ligne est dimensionnée comme la consultation dimensionne une charge. Le fichier est lu sur cet appareil et n&apos;est envoyé nulle part.</translation>
     </message>
     <message>
@@ -900,7 +900,7 @@
     </message>
     <message>
         <source>Download results</source>
-        <extracomment>Page button: saves the schedule's results as CSV</extracomment>
+        <extracomment>Page button: saves the schedule&apos;s results as CSV</extracomment>
         <translation>Télécharger les résultats</translation>
     </message>
     <message>
@@ -915,7 +915,7 @@
     </message>
     <message>
         <source>Results for %1</source>
-        <extracomment>Caption of the schedule's table; %1 the file's name</extracomment>
+        <extracomment>Caption of the schedule&apos;s table; %1 the file&apos;s name</extracomment>
         <translation>Résultats pour %1</translation>
     </message>
     <message>
@@ -925,12 +925,12 @@
     </message>
     <message>
         <source>The first %1 of %2 rows are shown; Download results has them all.</source>
-        <extracomment>Under the schedule's table when it shows only some rows</extracomment>
+        <extracomment>Under the schedule&apos;s table when it shows only some rows</extracomment>
         <translation>Les %1&#xa0;premières lignes sur %2 sont affichées&#xa0;; Télécharger les résultats les donne toutes.</translation>
     </message>
     <message>
         <source>The file could not be read.</source>
-        <extracomment>The page's schedule: the browser could not read the file chosen</extracomment>
+        <extracomment>The page&apos;s schedule: the browser could not read the file chosen</extracomment>
         <translation>Le fichier n&apos;a pas pu être lu.</translation>
     </message>
     <message>

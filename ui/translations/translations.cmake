@@ -1,7 +1,8 @@
-# The French texts: kovrel-ampacity_fr.ts is kept by hand (or in Qt Linguist) with the English
-# texts as its sources, the core's captions among them, which no tool can find in the code. The
-# build compiles it and puts it into the resource "translations" of ampacity_desktop as
-# :/i18n/kovrel-ampacity_fr.qm.
+# The French texts: kovrel-ampacity_fr.ts has the English texts as its sources, which lupdate
+# finds where they are marked in the code, the core's among them (lupdate.cmake beside this
+# file; scripts/lint fails when the file is not current), and their French, written in Qt
+# Linguist or by hand. The build compiles it and puts it into the resource "translations" of
+# ampacity_desktop as :/i18n/kovrel-ampacity_fr.qm.
 
 set(_ts_files ${CMAKE_CURRENT_SOURCE_DIR}/translations/kovrel-ampacity_fr.ts)
 qt_add_lrelease(ampacity_desktop TS_FILES ${_ts_files} OPTIONS -silent
