@@ -2,7 +2,8 @@
 // One version of the site, whole: every file it needs, checked against the hash the build
 // recorded, before the version is put in charge and again each time a file is handed out. A
 // new version waits until the page asks for it (its notice) or no page of the old one is open,
-// so that one load never mixes the files of two versions.
+// and a page keeps getting the files of the version that answered it, so that one load never
+// mixes the files of two versions.
 const CACHE = '@CACHE@';
 // File name to SHA-256 (base64) of its bytes.
 const FILES = @FILES@;
@@ -104,37 +105,64 @@ async function Install() {
 
 self.addEventListener('install', (event) => event.waitUntil(Install()));
 
-// The pages open when this version took over, which may still be loading, and the version
-// they started with: they keep getting its files until they are gone.
-let earlier = null;
+// Each page a version answers gets an entry in that version's cache, under an address no file
+// has, so that whichever worker is in charge later hands the page that version's files. Kept in
+// the cache rather than in a worker's memory: the browser may send a page's requests to a new
+// worker before its activation has run, and stops an idle worker.
+const PAGES = Key('pages/');
 
-function Others(names) {
-  return names.filter((name) => name !== CACHE && name.startsWith('ampacity-'));
+function PagesIn(keys) {
+  return keys.filter((key) => key.url.startsWith(PAGES)).map((key) => key.url.slice(PAGES.length));
 }
 
-async function Prune() {
-  if (earlier) {
-    const open = new Set((await self.clients.matchAll({ includeUncontrolled: true })).map((client) => client.id));
-    for (const id of earlier.pages) if (!open.has(id)) earlier.pages.delete(id);
-    if (earlier.pages.size > 0) return;
-    const gone = earlier.cache;
-    earlier = null;
-    await caches.delete(gone);
-  } else if (!self.registration.installing && !self.registration.waiting) {
-    // Left by an earlier run of this worker: no newer version is being installed beside it.
-    await Promise.all(Others(await caches.keys()).map((name) => caches.delete(name)));
+// The cache of the version a page began with; a page no version answered came from the network
+// on the first visit, and is this version's.
+async function BeganWith(page) {
+  if (!page) return CACHE;
+  for (const name of await caches.keys()) {
+    if (name.startsWith('ampacity-') && (await (await caches.open(name)).match(PAGES + page))) return name;
   }
+  return CACHE;
+}
+
+async function OpenPages() {
+  return new Set((await self.clients.matchAll({ includeUncontrolled: true })).map((client) => client.id));
+}
+
+// A version's files go once no page that began with it is open. Only versions made before this
+// one are looked at (caches.keys() lists caches in the order they were made): a newer one may be
+// installing or waiting, with no page yet, and an old worker may still be answering a request as
+// this one takes over.
+async function Prune() {
+  const names = await caches.keys();
+  const older = names.slice(0, Math.max(0, names.indexOf(CACHE))).filter((name) => name.startsWith('ampacity-'));
+  if (older.length === 0) return;
+  const open = await OpenPages();
+  await Promise.all(older.map(async (name) => {
+    if (!PagesIn(await (await caches.open(name)).keys()).some((page) => open.has(page))) await caches.delete(name);
+  }));
+}
+
+// Until the page just answered is among the clients, or for ten seconds: while this answer is
+// not finished the browser puts no newer version in charge, which would not yet see the page
+// open. Then the entries of pages since closed go; one answered in the last minute may not be
+// listed yet.
+async function Settle(page) {
+  let open = await OpenPages();
+  for (const until = Date.now() + 10000; page && !open.has(page) && Date.now() < until; open = await OpenPages()) {
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  const cache = await caches.open(CACHE);
+  await Promise.all(PagesIn(await cache.keys()).filter((other) => !open.has(other)).map(async (other) => {
+    const answered = Date.parse((await cache.match(PAGES + other))?.headers.get('Date') ?? '');
+    if (!(Date.now() - answered < 60000)) await cache.delete(PAGES + other);
+  }));
+  await Prune();
 }
 
 self.addEventListener('activate', (event) => {
-  event.waitUntil((async () => {
-    const older = Others(await caches.keys());
-    const open = await self.clients.matchAll({ includeUncontrolled: true });
-    if (older.length === 1 && open.length > 0) earlier = { cache: older[0], pages: new Set(open.map((client) => client.id)) };
-    await Promise.all(older.filter((name) => name !== earlier?.cache).map((name) => caches.delete(name)));
-    // On the first visit the page was loaded from the network by this same version.
-    await self.clients.claim();
-  })());
+  // On the first visit the page was loaded from the network by this same version.
+  event.waitUntil(self.clients.claim().then(Prune));
 });
 
 // The page's notice, or the page between two versions: it reloads as soon as this version is in
@@ -207,34 +235,34 @@ async function Healed(cache, name) {
   return downloaded;
 }
 
-async function Answer(request, name) {
-  const cache = await caches.open(CACHE);
+async function Answer(event, name) {
+  const { request } = event;
   if (request.mode !== 'navigate') {
-    const healed = await Healed(cache, name);
+    const began = await BeganWith(event.clientId);
+    // The network has only the newest version: another's file is handed out as it was cached.
+    if (began !== CACHE) return (await (await caches.open(began)).match(Key(name))) ?? Response.error();
+    const healed = await Healed(await caches.open(CACHE), name);
     if (healed) return healed;
     self.registration.update().catch(() => {});
     return Response.error();
   }
-  // A page starts only with every file of its version at hand, so that it never starts blank.
+  // A navigation starts a new page, whichever page asked for it: it gets this version, and only
+  // with every file of it at hand, so that it never starts blank.
+  const cache = await caches.open(CACHE);
   const whole = await Promise.all(Object.keys(FILES).map((file) => Healed(cache, file)));
-  if (whole.every(Boolean)) return whole[Object.keys(FILES).indexOf(name)] ?? Response.error();
+  if (whole.every(Boolean)) {
+    if (event.resultingClientId) {
+      await cache.put(PAGES + event.resultingClientId, new Response(null, { headers: { Date: new Date().toUTCString() } }));
+    }
+    return whole[Object.keys(FILES).indexOf(name)] ?? Response.error();
+  }
   // The server has moved on: once it is installed, the page in between hands over to it.
   return (await Newer()) ? HandoverPage() : FailurePage();
-}
-
-async function FromEarlier(name) {
-  const cached = await (await caches.open(earlier.cache)).match(Key(name));
-  return cached ?? Response.error();
 }
 
 self.addEventListener('fetch', (event) => {
   const name = FileOf(event.request);
   if (!name) return;
-  // A navigation starts a new page, whichever page asked for it: it gets this version.
-  if (event.request.mode !== 'navigate' && earlier?.pages.has(event.clientId)) {
-    event.respondWith(FromEarlier(name));
-    return;
-  }
-  event.respondWith(Answer(event.request, name));
-  event.waitUntil(Prune());
+  event.respondWith(Answer(event, name));
+  event.waitUntil(event.request.mode === 'navigate' ? Settle(event.resultingClientId) : Prune());
 });

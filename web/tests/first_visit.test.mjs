@@ -40,6 +40,30 @@ describe('the first visit', () => {
     assert.deepEqual(Counts(server.asked), once);
   }));
 
+  test('before the first paint only the page, its style sheet and start.js are asked for; the rest after it', () => FirstVisit(async (server, page) => {
+    // The browser's own looks at the manifest and the tab's icon are not the page's.
+    const pageAsked = () => server.asked.filter((name) => !/^(manifest\.webmanifest|icon-.*\.png)$/.test(name)).sort();
+    // Held, the style sheet keeps the page from painting for as long as the test needs.
+    server.fault('style.css', 'hold', Infinity);
+    try {
+      const loaded = page.goto(server.url, { waitUntil: 'load' });
+      for (const deadline = Date.now() + 20000; !server.asked.includes('style.css');) {
+        assert.ok(Date.now() < deadline, 'the style sheet was never asked for');
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
+      // Long enough for the browser to ask for whatever the page names in its head.
+      await new Promise((resolve) => setTimeout(resolve, 1000));
+      assert.equal(await page.evaluate(() => performance.getEntriesByName('first-contentful-paint').length), 0);
+      assert.deepEqual(pageAsked(), ['', 'start.js', 'style.css']);
+      server.release();
+      await loaded;
+      assert.deepEqual(await Outcome(page), { ready: true, failure: '' });
+      assert.ok(pageAsked().includes('main.js') && pageAsked().includes('ampacity_core.wasm'));
+    } finally {
+      server.release();
+    }
+  }));
+
   test('a file cut short for the page is not taken into the cache: the worker asks for it again', () => FirstVisit(async (server, page) => {
     // Cut for the page's load and for the core's own second try.
     server.fault('ampacity_core.wasm', 'truncate', 2);

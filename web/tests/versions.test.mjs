@@ -115,6 +115,43 @@ describe('reloads over a deploy', () => {
     }
   });
 
+  test('a page that asks for its scripts just as another puts the new version in charge: the old version whole', async () => {
+    const server = await SiteServer(sites.A);
+    const first = await OnA(server);
+    const second = await browser.newPage();
+    try {
+      await server.serve(sites.B);
+      await first.reload({ waitUntil: 'load' });
+      await first.waitForSelector('#UpdateReload', { timeout: 20000 });
+      // The scripts wait for the first paint; its report is held back, as on a slow line, until
+      // the moment the new version takes charge of the page, when the new worker may not yet
+      // have run its activation.
+      await second.evaluateOnNewDocument(() => {
+        const taken = new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true }));
+        const Observer = PerformanceObserver;
+        self.PerformanceObserver = class extends Observer {
+          constructor(report) {
+            super((list, observer) => void taken.then(() => report(list, observer)));
+          }
+        };
+      });
+      await second.goto(server.url, { waitUntil: 'load' });
+      // Painted before it goes behind the first: a page hidden first would paint only when shown.
+      await second.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0, { timeout: 20000 });
+      assert.equal(await second.evaluate(() => (self.ampacityVersions ?? []).join()), 'start.js A');
+      await first.bringToFront();
+      await Promise.all([first.waitForNavigation({ timeout: 60000 }), first.click('#UpdateReload')]);
+      assert.deepEqual(await Outcome(second), { ready: true, failure: '' });
+      assert.equal(OneVersion(await LoadedVersions(second), scripts), 'A');
+      assert.deepEqual(await Outcome(first), { ready: true, failure: '' });
+      assert.equal(OneVersion(await LoadedVersions(first), scripts), 'B');
+    } finally {
+      await first.close();
+      await second.close();
+      await server.stop().catch(() => {});
+    }
+  });
+
   test('a page begun on the old version keeps getting its files after another puts the new one in charge', async () => {
     const server = await SiteServer(sites.A);
     const first = await OnA(server);
@@ -127,8 +164,13 @@ describe('reloads over a deploy', () => {
       await first.waitForSelector('#UpdateReload', { timeout: 20000 });
       await PressNotice(first);
       assert.equal(OneVersion(await LoadedVersions(first), scripts), 'B');
-      // As a page still loading would ask: the version it began with, even offline.
+      // As a page still loading would ask: the version it began with, even offline, and even
+      // once the browser has stopped the workers, as it does one left idle.
       await server.stop();
+      assert.deepEqual([await TagOf(second, 'style.css'), await TagOf(second, 'main.js')], ['A', 'A']);
+      const workers = await second.createCDPSession();
+      await workers.send('ServiceWorker.enable');
+      await workers.send('ServiceWorker.stopAllWorkers');
       assert.deepEqual([await TagOf(second, 'style.css'), await TagOf(second, 'main.js')], ['A', 'A']);
       assert.deepEqual([await TagOf(first, 'style.css'), await TagOf(first, 'main.js')], ['B', 'B']);
       // Told, it may reload onto the new version.

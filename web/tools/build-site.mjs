@@ -42,6 +42,16 @@ function Icons(svg) {
   return { maskable };
 }
 
+// Each file the page asks for once it has painted has its hint in the page, put in force by
+// start.js after that paint, so that they all come side by side; a module without one would come
+// a round trip later, after the module that imports it.
+function CheckStartHints(html, files) {
+  const hints = /<template id="PageFiles">([\s\S]*?)<\/template>/.exec(html)?.[1] ?? '';
+  const named = new Set([...hints.matchAll(/ href="([^"]+)"/g)].map((match) => match[1]));
+  const missing = files.filter((file) => !named.has(file));
+  if (missing.length) throw new Error(`index.html: no hint in PageFiles for ${missing.join(', ')}`);
+}
+
 async function Build() {
   await rm(out, { recursive: true, force: true });
   await rm(scripts, { recursive: true, force: true });
@@ -71,6 +81,8 @@ async function Build() {
       START_FAILURE_RELOAD_EN: failure.en.reload,
       START_FAILURE_RELOAD_FR: failure.fr.reload,
     }[name] ?? `@${name}@`));
+  const pageScripts = (await readdir(scripts)).filter((file) => file.endsWith('.js') && file !== 'start.js');
+  CheckStartHints(template, [...pageScripts, 'ampacity_core.mjs', 'ampacity_core.wasm']);
   await writeFile(path.join(out, 'index.html'), Prerendered(template, start));
 
   const svgPath = path.join(repoRoot, 'ui/icons/kovrel-ampacity.svg');
