@@ -60,7 +60,7 @@ async function PhoneLoad(url, scripted, line) {
     return await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => {
       let shift = 0;
       new PerformanceObserver((list) => {
-        for (const entry of list.getEntries()) if (!entry.hadRecentInput) shift += entry.value;
+        for (const entry of /** @type {LayoutShift[]} */ (list.getEntries())) if (!entry.hadRecentInput) shift += entry.value;
       }).observe({ type: 'layout-shift', buffered: true });
       // The paint's entry comes once the frame is presented.
       new PerformanceObserver((list) => {

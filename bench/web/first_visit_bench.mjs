@@ -44,9 +44,9 @@ async function CountingServer() {
     handler(request, response);
   });
   server.on('connection', (socket) => sockets.add(socket));
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(undefined)));
   return {
-    url: `http://127.0.0.1:${server.address().port}/`,
+    url: `http://127.0.0.1:${/** @type {import('node:net').AddressInfo} */ (server.address()).port}/`,
     requests,
     wire: () => [...sockets].reduce((sum, socket) => sum + socket.bytesWritten, 0),
     close: () => {

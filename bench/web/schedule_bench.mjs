@@ -31,7 +31,7 @@ async function Rounds(browser, url, file, languages) {
       requestAnimationFrame(() => setTimeout(() => window.scheduleTimes.push(performance.now() - chosen), 0));
     }).observe(status, { childList: true, characterData: true, subtree: true });
   });
-  const input = await page.$('#ScheduleFile');
+  const input = await page.$('input#ScheduleFile');
   const times = [];
   const longest = [];
   for (let i = 0; i < rounds; i++) {

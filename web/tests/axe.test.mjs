@@ -66,7 +66,7 @@ for (const { name, query = '', clicks = [], load, run, then = [], schedule, ...o
     if (schedule !== undefined) {
       const file = path.join(scratch, `${name}.csv`);
       await writeFile(file, schedule);
-      await (await page.$('#ScheduleFile')).uploadFile(file);
+      await (await page.$('input#ScheduleFile')).uploadFile(file);
       await page.waitForFunction(() => ['ScheduleStatus', 'ScheduleProblem'].some((id) => document.getElementById(id).textContent !== ''));
     }
     if (then.includes('CopyLookupCmd')) await page.waitForFunction(() => document.getElementById('RecordStatus').textContent !== '');

@@ -192,7 +192,7 @@ describe('a core that does not load, with no worker yet', () => {
       server.fault('ampacity_core.wasm', 'truncate', Infinity);
       assert.deepEqual(await Visit(page, server.url), { ready: false, failure: failureText });
       const shown = await page.evaluate(() => ({
-        lang: [...document.querySelectorAll('#StartFailureText [lang]')].map((e) => e.lang),
+        lang: [.../** @type {NodeListOf<HTMLElement>} */ (document.querySelectorAll('#StartFailureText [lang]'))].map((e) => e.lang),
         role: document.getElementById('StartFailureText').getAttribute('role'),
         reload: document.getElementById('StartFailureReload').textContent,
         lookup: getComputedStyle(document.getElementById('Ampacity')).display,

@@ -153,7 +153,7 @@ describe('the start state before the core', () => {
       assert.equal((await Shown(page)).MaterCmnd, 'CU');
       assert.deepEqual(await Boxes(page), before);
       const shift = await page.evaluate(() => new Promise((resolve) => {
-        new PerformanceObserver((list) => resolve(list.getEntries().map((e) => e.value)))
+        new PerformanceObserver((list) => resolve(/** @type {LayoutShift[]} */ (list.getEntries()).map((e) => e.value)))
           .observe({ type: 'layout-shift', buffered: true });
         setTimeout(() => resolve([]), 500);
       }));

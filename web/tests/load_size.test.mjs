@@ -73,7 +73,7 @@ describe('a load that a size carries', () => {
       const after = await Shown(page);
       assert.deepEqual(Moved(after), view);
       assert.notEqual(after.ComWS.row, before.ComWS.row, 'the case moves the lists');
-      assert.equal(await page.$eval('#LoadEdit', (e) => e.value), typed);
+      assert.equal(await page.$eval('input#LoadEdit', (e) => e.value), typed);
       assert.equal(await page.$eval('#LoadEdit', (e) => e.getAttribute('aria-invalid')), null);
       assert.deepEqual(errors, []);
       await page.close();
@@ -106,7 +106,7 @@ describe('a load the page cannot answer changes nothing', () => {
           assert.equal(await Said(page, expected.message), true, step);
           const after = await Shown(page);
           assert.deepEqual({ ...after, focused: '' }, { ...before, focused: '' }, step);
-          assert.equal(await page.$eval('#LoadEdit', (e) => e.value), typed, step);
+          assert.equal(await page.$eval('input#LoadEdit', (e) => e.value), typed, step);
           assert.equal(await page.$eval('#LoadEdit', (e) => e.getAttribute('aria-invalid')), outcome === 'BadInput' ? 'true' : null, step);
         }
         assert.deepEqual(errors, []);

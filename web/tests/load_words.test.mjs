@@ -18,12 +18,12 @@ async function Answer(language, clicks, typed) {
   const { page, errors } = await OpenPage(shared.browser, shared.url, { languages: [language === 'fr' ? 'fr-CA' : 'en-CA'] });
   for (const id of clicks) await page.click(`#${id}`);
   const before = await Shown(page);
-  await page.$eval('#LoadEdit', (field, text) => { field.value = text; }, typed);
+  await page.$eval('input#LoadEdit', (field, text) => { field.value = text; }, typed);
   await page.click('#FindSizeCmd');
   await page.waitForFunction(() => document.getElementById('SizeForLoad').textContent !== '', { timeout: 5000 });
   const said = await page.$eval('#SizeForLoad', (e) => e.textContent);
   const after = await Shown(page);
-  const kept = await page.$eval('#LoadEdit', (e) => e.value);
+  const kept = await page.$eval('input#LoadEdit', (e) => e.value);
   assert.deepEqual(errors, []);
   await page.close();
   return { said, before, after, kept };

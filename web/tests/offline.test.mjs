@@ -43,7 +43,7 @@ test('offline with the server stopped, and a new version replacing the cache', a
     assert.equal(shown.display, '=39 A  (I \u00D7 0.75 \u00D7 0.8)');
     const schedule = path.join(site, 'circuits.csv');
     await writeFile(schedule, MixedSchedule(20, { errorEvery: 6 }));
-    await (await page.$('#ScheduleFile')).uploadFile(schedule);
+    await (await page.$('input#ScheduleFile')).uploadFile(schedule);
     await page.waitForFunction(() => document.getElementById('ScheduleStatus').textContent !== '');
     assert.equal(await page.$eval('#ScheduleStatus', (e) => e.textContent),
       CoreSchedule(await loadCore(), {}, await readFile(schedule)).summary);

@@ -65,7 +65,7 @@ describe('the start state', () => {
     });
     assert.equal(await page.$eval('#CorectAmpacity', (e) => e.getAttribute('aria-live')), 'polite');
     // A page in a browser's tab cannot close itself.
-    assert.equal(await page.$eval('#ExitCmd', (e) => e.hidden), true);
+    assert.equal(await page.$eval('button#ExitCmd', (e) => e.hidden), true);
     assert.deepEqual(errors, []);
     assert.deepEqual(foreign, []);
     await page.close();
@@ -75,7 +75,7 @@ describe('the start state', () => {
 describe('Exit', () => {
   test('in the installed app\'s window, Exit shows, comes before About, and closes the page', async () => {
     const { page } = await Open({ standalone: true });
-    assert.equal(await page.$eval('#ExitCmd', (e) => [e.hidden, e.textContent, e.getAttribute('aria-label')].join('|')), 'false|Exit|Exit');
+    assert.equal(await page.$eval('button#ExitCmd', (e) => [e.hidden, e.textContent, e.getAttribute('aria-label')].join('|')), 'false|Exit|Exit');
     await page.focus('#NoOfWCmd');
     await page.keyboard.press('Tab');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'ExitCmd');
@@ -190,7 +190,7 @@ describe('About', () => {
   test('opens a modal message with the About text and one OK, then the size list leads', async () => {
     const { page } = await Open();
     await page.click('#AboutCmd');
-    const dialog = await page.$eval('#AboutMessage', (d) => ({
+    const dialog = await page.$eval('dialog#AboutMessage', (d) => ({
       open: d.open,
       modal: d.matches(':modal'),
       title: d.querySelector('h2').textContent,
@@ -206,7 +206,7 @@ describe('About', () => {
     assert.ok(dialog.text.endsWith('Kovrel Ampacity is made by Kovrel.\n'));
     assert.deepEqual(dialog.buttons, ['OK']);
     await page.keyboard.press('Enter');
-    assert.equal(await page.$eval('#AboutMessage', (d) => d.open), false);
+    assert.equal(await page.$eval('dialog#AboutMessage', (d) => d.open), false);
     // The dialog's close event, which gives the list the focus, comes in a task of its own.
     await page.waitForFunction(() => document.activeElement?.id === 'ComWS', { timeout: 5000 }).catch(() => {});
     assert.equal((await Shown(page)).focused, 'ComWS');
@@ -236,7 +236,7 @@ describe('languages', () => {
         assert.equal(shown.frame1, 'Pour temp. ambiante de 30\u00A0\u00B0C');
         assert.equal(shown.display, '=12,3 A  (I \u00D7 0,82 \u00D7 1)');
         await page.click('#AboutCmd');
-        const about = await page.$eval('#AboutMessage', (d) => [d.querySelector('h2').textContent, d.querySelector('#AboutText').textContent]);
+        const about = await page.$eval('dialog#AboutMessage', (d) => [d.querySelector('h2').textContent, d.querySelector('#AboutText').textContent]);
         assert.equal(about[0], '\u00C0 propos de Kovrel');
         assert.ok(about[1].endsWith('Kovrel Ampacity est con\u00E7u par Kovrel.\n'));
       } else {
@@ -258,12 +258,12 @@ describe('phones and zoom', () => {
       await Clicks(page, 'AmbCmnd', 'NoOfWCmd');
       await Choose(page, 'ComWS', 24);
       const fit = await page.evaluate(() => {
-        const controls = [...document.querySelectorAll('button, select, output')].filter((e) => !e.hidden && !e.closest('dialog'));
-        const texts = [...document.querySelectorAll('h1, legend, button, select, output')].filter((e) => !e.hidden && !e.closest('dialog'));
+        const controls = [.../** @type {NodeListOf<HTMLElement>} */ (document.querySelectorAll('button, select, output'))].filter((e) => !e.hidden && !e.closest('dialog'));
+        const texts = [.../** @type {NodeListOf<HTMLElement>} */ (document.querySelectorAll('h1, legend, button, select, output'))].filter((e) => !e.hidden && !e.closest('dialog'));
         return {
           overflow: document.documentElement.scrollWidth - window.innerWidth,
-          small: controls.map((e) => [e.id, e.getBoundingClientRect()]).filter(([, r]) => r.width < 44 || r.height < 44).map(([id]) => id),
-          outside: controls.map((e) => [e.id, e.getBoundingClientRect()]).filter(([, r]) => r.left < 0 || r.right > window.innerWidth).map(([id]) => id),
+          small: controls.map((e) => /** @type {const} */ ([e.id, e.getBoundingClientRect()])).filter(([, r]) => r.width < 44 || r.height < 44).map(([id]) => id),
+          outside: controls.map((e) => /** @type {const} */ ([e.id, e.getBoundingClientRect()])).filter(([, r]) => r.left < 0 || r.right > window.innerWidth).map(([id]) => id),
           tiny: texts.filter((e) => parseFloat(getComputedStyle(e).fontSize) < 16).map((e) => e.id),
           clipped: texts.filter((e) => e.scrollWidth > e.clientWidth + 1).map((e) => e.id),
         };
@@ -281,9 +281,9 @@ describe('contrast as drawn', () => {
         const { page } = await Open({ dark });
         await page.click('#AmbCmnd');
         if (material === 'AL') await page.click('#MaterCmnd');
-        await page.evaluate(() => document.activeElement.blur());
+        await page.evaluate(() => /** @type {HTMLElement} */ (document.activeElement).blur());
         const boxes = await page.evaluate(() =>
-          [...document.querySelectorAll('h1, legend, button, select, output')].filter((e) => !e.hidden && e.offsetParent)
+          [.../** @type {NodeListOf<HTMLElement>} */ (document.querySelectorAll('h1, legend, button, select, output'))].filter((e) => !e.hidden && e.offsetParent)
             .map((e) => {
               const r = e.getBoundingClientRect();
               // Inside the border, which is not text.

@@ -20,6 +20,8 @@ after(() => rm(scratch, { recursive: true, force: true }));
 
 // Lookups with each factor applied or not, both metals and installations, the last the longest
 // record, with the largest size.
+/** @typedef {{ language: string, clicks: string[], row?: number | 'last', run?: Record<string, string> }} Lookup */
+/** @type {Lookup[]} */
 const kLookups = [
   { language: 'en', clicks: ['AmbCmnd', 'NoOfWCmd'], row: 8 },
   { language: 'fr', clicks: ['AmbCmnd', 'NoOfWCmd'], row: 8 },
@@ -31,6 +33,7 @@ const kLookups = [
   { language: 'fr', clicks: ['CondCmnd', 'MaterCmnd', 'AmbCmnd', 'NoOfWCmd', 'NoOfWCmd'], run: { load: '62,5', length: '30,5 m', voltage: '120', limit: '2,5 %' } },
 ];
 
+/** @param {Lookup} lookup */
 function Name({ language, clicks, row, run }) {
   return `${language}, ${clicks.join(' ')}, ${run ? `run ${JSON.stringify(run)}` : `row ${row}`}`;
 }
@@ -41,6 +44,7 @@ function PageAddress() {
 }
 
 // The core's record of the same lookup, with the address the page was opened at, and its link.
+/** @param {Lookup} lookup */
 function CoreRecord({ language, clicks, row, run }) {
   const catalogue = shared.catalogues[language];
   if (run) {
@@ -132,14 +136,14 @@ test('a copy still under way when the lookup changes says nothing of the lookup 
 describe('Share', () => {
   test('not shown where the browser has no share sheet', async () => {
     const { page } = await OpenPage(shared.browser, shared.url, { share: false });
-    assert.equal(await page.$eval('#ShareCmd', (e) => e.hidden && e.offsetParent === null), true);
+    assert.equal(await page.$eval('button#ShareCmd', (e) => e.hidden && e.offsetParent === null), true);
     await page.close();
   });
 
   test('hands the sheet the core\'s record and the lookup\'s link', async () => {
     const lookup = kLookups[1];
     const { page } = await Open(lookup, { share: true });
-    assert.equal(await page.$eval('#ShareCmd', (e) => e.hidden), false);
+    assert.equal(await page.$eval('button#ShareCmd', (e) => e.hidden), false);
     await page.click('#ShareCmd');
     const { record, search } = CoreRecord(lookup);
     assert.deepEqual(await page.evaluate(() => window.sharedData), [{ text: record, url: shared.url + search }]);
@@ -167,7 +171,7 @@ describe('Print', () => {
   });
 
   for (const lookup of [kLookups[0], kLookups[3], kLookups[5]]) {
-    for (const [format, width] of [['letter', 1280], ['a4', 360]]) {
+    for (const [format, width] of /** @type {const} */ ([['letter', 1280], ['a4', 360]])) {
       test(`${Name(lookup)}, ${format} from a page ${width} px wide: the record alone, on one page`, async () => {
         const { page } = await Open(lookup, { width, mobile: width < 640 });
         const expected = CoreRecord(lookup).record;

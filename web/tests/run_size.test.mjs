@@ -270,7 +270,7 @@ describe('the fields', () => {
         const found = await page.$(`::-p-aria([name="${tr(texts[key])}"][role="${role}"])`);
         assert.equal(await found?.evaluate((e) => e.id), id, key);
       }
-      const choices = await page.evaluate(() => ['RunUnitBox', 'CircuitBox'].map((id) => [...document.getElementById(id).options].map((o) => o.textContent)));
+      const choices = await page.evaluate(() => ['RunUnitBox', 'CircuitBox'].map((id) => [.../** @type {HTMLSelectElement} */ (document.getElementById(id)).options].map((o) => o.textContent)));
       assert.deepEqual(choices, [[tr(texts.metresCaption), tr(texts.feetCaption)], [tr(texts.singlePhaseCaption), tr(texts.threePhaseCaption)]]);
       await page.focus('#LoadEdit');
       const order = ['LoadEdit'];

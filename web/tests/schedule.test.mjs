@@ -78,13 +78,13 @@ async function Settled(page, before = 0) {
 
 function Section(page) {
   return page.evaluate(() => {
-    const table = document.getElementById('ScheduleTable');
+    const table = /** @type {HTMLTableElement} */ (document.getElementById('ScheduleTable'));
     const results = document.getElementById('ScheduleResults');
     const text = (id) => document.getElementById(id).textContent;
     return {
       shown: !results.hidden,
       caption: table.caption?.textContent ?? '',
-      head: [...table.querySelectorAll('thead th')].map((th) => [th.scope, th.textContent]),
+      head: [.../** @type {NodeListOf<HTMLTableCellElement>} */ (table.querySelectorAll('thead th'))].map((th) => [th.scope, th.textContent]),
       rows: [...(table.tBodies[0]?.rows ?? [])].map((row) => [...row.cells].map((cell) => cell.textContent)),
       headersOnlyInHead: table.querySelectorAll('tbody th').length === 0,
       status: text('ScheduleStatus'),
@@ -210,7 +210,7 @@ describe('a schedule opened', () => {
     const short = Buffer.from(MixedSchedule(3, { errorEvery: 2 }));
     const expected = Expected('en', short);
     const { page } = await Open('en');
-    const input = await page.$('#ScheduleFile');
+    const input = await page.$('input#ScheduleFile');
     await input.uploadFile(long);
     await input.uploadFile(await Saved('short.csv', short));
     await Settled(page);

@@ -22,7 +22,7 @@ test('paths outside the site, malformed ones and missing files', async () => {
       ['/', 200], ['/index.html', 200], ['/ampacity_core.wasm', 200], ['/missing.js', 404],
       ['/%E0%A4%A', 400], ['/%', 400],
     ];
-    for (const [rawPath, status] of cases) assert.equal(await Status(url, rawPath), status, rawPath);
+    for (const [rawPath, status] of /** @type {[string, number][]} */ (cases)) assert.equal(await Status(url, rawPath), status, rawPath);
     // The site lies in build/site: web/package.json is two folders up and must not be served.
     for (const rawPath of ['/../package.json', '/%2e%2e/package.json', '/%2e%2e%2fpackage.json',
       '/..%2f..%2fweb%2fpackage.json', '/%2e%2e%2f%2e%2e%2fweb/package.json', '/..%5cpackage.json', '/%2e%2e%2f%2e%2e%2f%2e%2e%2fetc/passwd']) {

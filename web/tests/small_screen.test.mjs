@@ -23,12 +23,13 @@ function Unfit() {
     const style = getComputedStyle(box);
     return width > box.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
   };
+  /** @param {HTMLElement} e */
   const visible = (e) => e.offsetParent !== null && getComputedStyle(e).visibility !== 'hidden';
   const brokenWords = [];
-  const captions = [...document.querySelectorAll('h1, legend, button, output, #AboutText, #AboutVersion, #AboutTitle, label, summary, .status, #HelpText')].filter(visible);
+  const captions = [.../** @type {NodeListOf<HTMLElement>} */ (document.querySelectorAll('h1, legend, button, output, #AboutText, #AboutVersion, #AboutTitle, label, summary, .status, #HelpText'))].filter(visible);
   for (const caption of captions) {
     const walker = document.createTreeWalker(caption, NodeFilter.SHOW_TEXT);
-    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+    for (let node = /** @type {Text | null} */ (walker.nextNode()); node; node = /** @type {Text | null} */ (walker.nextNode())) {
       // Words as the line breaker sees them: no-break spaces join.
       for (const match of node.data.matchAll(/[^ \n\t]+/g)) {
         const range = document.createRange();
@@ -40,7 +41,7 @@ function Unfit() {
     }
   }
   const lists = [...document.querySelectorAll('select')].filter(visible).filter((select) => {
-    const free = select.cloneNode(true);
+    const free = /** @type {HTMLSelectElement} */ (select.cloneNode(true));
     free.removeAttribute('id');
     Object.assign(free.style, { position: 'absolute', width: 'auto', minWidth: '0', flex: 'none' });
     document.body.append(free);
@@ -82,10 +83,13 @@ async function Open({ languages, width, textSize = 16 }) {
 }
 
 const kLanguages = [['en-CA'], ['fr-CA']];
+// Text at 200 % on a 360 px phone, by the browser's text size or by its zoom.
+/** @type {[string, { width: number, textSize?: number }][]} */
+const kTextAtTwiceItsSize = [['text size', { width: 360, textSize: 32 }], ['zoom', { width: 180 }]];
 
 describe('the About message on a phone', () => {
   for (const languages of kLanguages) {
-    for (const [how, options] of [['320 px', { width: 320 }], ['360 px, text at 200 %', { width: 360, textSize: 32 }], ['360 px, zoom at 200 %', { width: 180 }]]) {
+    for (const [how, options] of /** @type {[string, { width: number, textSize?: number }][]} */ ([['320 px', { width: 320 }], ['360 px, text at 200 %', { width: 360, textSize: 32 }], ['360 px, zoom at 200 %', { width: 180 }]])) {
       test(`${languages[0]}, ${how}: wraps inside the message`, async () => {
         const page = await Open({ languages, ...options });
         await page.click('#AboutCmd');
@@ -106,7 +110,7 @@ const kStates = [
 
 describe('text at 200 % on a 360 px phone', () => {
   for (const languages of kLanguages) {
-    for (const [how, options] of [['text size', { width: 360, textSize: 32 }], ['zoom', { width: 180 }]]) {
+    for (const [how, options] of kTextAtTwiceItsSize) {
       test(`${languages[0]}, by the ${how}: no caption broken inside a word, every label whole`, async () => {
         const page = await Open({ languages, ...options });
         for (const clicks of kStates) {
@@ -129,7 +133,7 @@ describe('text at 200 % on a 360 px phone', () => {
 
 describe('the run\'s fields at 200 % on a 360 px phone', () => {
   for (const languages of kLanguages) {
-    for (const [how, options] of [['text size', { width: 360, textSize: 32 }], ['zoom', { width: 180 }]]) {
+    for (const [how, options] of kTextAtTwiceItsSize) {
       test(`${languages[0]}, by the ${how}: every field, label and choice whole, with the longest answer`, async () => {
         const page = await Open({ languages, ...options });
         const french = languages[0].startsWith('fr');

@@ -28,6 +28,10 @@ after(async () => {
   await rm(work, { recursive: true, force: true });
 });
 
+/**
+ * @param {{ url: string }} server
+ * @param {{ width?: number, height?: number, languages?: string[] }} [options]
+ */
 async function OnA(server, { width = 1280, height = 800, languages } = {}) {
   const page = await browser.newPage();
   await page.setViewport({ width, height, isMobile: width < 640, hasTouch: width < 640 });
@@ -44,6 +48,26 @@ async function PressNotice(page) {
   await page.bringToFront();
   await Promise.all([page.waitForNavigation(), page.click('#UpdateReload')]);
   assert.deepEqual(await Outcome(page), { ready: true, failure: '' });
+}
+
+// run(server, first, second): the server has moved on to version B and the first page, begun
+// on A, shows its notice; the second page is not yet opened, or is on A (secondOnA). Both
+// pages are closed after, and the server stopped.
+async function OnNoticeOfB(run, { secondOnA = false } = {}) {
+  const server = await SiteServer(sites.A);
+  const first = await OnA(server);
+  const second = await browser.newPage();
+  try {
+    if (secondOnA) assert.deepEqual(await Visit(second, server.url), { ready: true, failure: '' });
+    await server.serve(sites.B);
+    await first.reload({ waitUntil: 'load' });
+    await first.waitForSelector('#UpdateReload', { timeout: 20000 });
+    await run(server, first, second);
+  } finally {
+    await first.close();
+    if (!second.isClosed()) await second.close();
+    await server.stop().catch(() => {});
+  }
 }
 
 describe('reloads over a deploy', () => {
@@ -89,13 +113,7 @@ describe('reloads over a deploy', () => {
   });
 
   test('a second page loading as the first presses the notice: each is one version whole', async () => {
-    const server = await SiteServer(sites.A);
-    const first = await OnA(server);
-    const second = await browser.newPage();
-    try {
-      await server.serve(sites.B);
-      await first.reload({ waitUntil: 'load' });
-      await first.waitForSelector('#UpdateReload', { timeout: 20000 });
+    await OnNoticeOfB(async (server, first, second) => {
       // The second page starts loading, on a slow network, as the first asks for the new version.
       await second.emulateNetworkConditions({ download: 50000, upload: 50000, latency: 300 });
       const loading = second.goto(server.url, { waitUntil: 'load' });
@@ -108,21 +126,11 @@ describe('reloads over a deploy', () => {
       await reloaded;
       assert.deepEqual(await Outcome(first), { ready: true, failure: '' });
       assert.equal(OneVersion(await LoadedVersions(first), scripts), 'B');
-    } finally {
-      await first.close();
-      await second.close();
-      await server.stop().catch(() => {});
-    }
+    });
   });
 
   test('a page that asks for its scripts just as another puts the new version in charge: the old version whole', async () => {
-    const server = await SiteServer(sites.A);
-    const first = await OnA(server);
-    const second = await browser.newPage();
-    try {
-      await server.serve(sites.B);
-      await first.reload({ waitUntil: 'load' });
-      await first.waitForSelector('#UpdateReload', { timeout: 20000 });
+    await OnNoticeOfB(async (server, first, second) => {
       // The scripts wait for the first paint; its report is held back, as on a slow line, until
       // the moment the new version takes charge of the page, when the new worker may not yet
       // have run its activation.
@@ -145,23 +153,12 @@ describe('reloads over a deploy', () => {
       assert.equal(OneVersion(await LoadedVersions(second), scripts), 'A');
       assert.deepEqual(await Outcome(first), { ready: true, failure: '' });
       assert.equal(OneVersion(await LoadedVersions(first), scripts), 'B');
-    } finally {
-      await first.close();
-      await second.close();
-      await server.stop().catch(() => {});
-    }
+    });
   });
 
   test('a page begun on the old version keeps getting its files after another puts the new one in charge', async () => {
-    const server = await SiteServer(sites.A);
-    const first = await OnA(server);
-    const second = await browser.newPage();
     const TagOf = (page, file) => page.evaluate((file) => fetch(file).then((r) => r.text()).then((text) => /"([AB])"|\b([AB])"\);\s*$/.exec(text)?.slice(1).find(Boolean)), file);
-    try {
-      assert.deepEqual(await Visit(second, server.url), { ready: true, failure: '' });
-      await server.serve(sites.B);
-      await first.reload({ waitUntil: 'load' });
-      await first.waitForSelector('#UpdateReload', { timeout: 20000 });
+    await OnNoticeOfB(async (server, first, second) => {
       await PressNotice(first);
       assert.equal(OneVersion(await LoadedVersions(first), scripts), 'B');
       // As a page still loading would ask: the version it began with, even offline, and even
@@ -180,11 +177,7 @@ describe('reloads over a deploy', () => {
       await first.bringToFront();
       await first.evaluate(() => fetch('style.css'));
       await first.waitForFunction((name) => caches.keys().then((names) => names.length === 1 && names[0] === name), { timeout: 20000 }, sites.Bcache);
-    } finally {
-      await first.close();
-      if (!second.isClosed()) await second.close();
-      await server.stop().catch(() => {});
-    }
+    }, { secondOnA: true });
   });
 
   test('closed and opened again after the deploy: the new version, whole', async () => {
@@ -224,7 +217,7 @@ describe('the notice', () => {
       const shown = await page.evaluate(() => {
         const box = (e) => e.getBoundingClientRect();
         const notice = box(document.getElementById('UpdateNotice'));
-        const controls = [...document.querySelectorAll('#Ampacity .window :is(button, select, output, legend), #Caption')].filter((e) => e.offsetParent);
+        const controls = [.../** @type {NodeListOf<HTMLElement>} */ (document.querySelectorAll('#Ampacity .window :is(button, select, output, legend), #Caption'))].filter((e) => e.offsetParent);
         return {
           reload: document.getElementById('UpdateReload').textContent,
           dismiss: [document.getElementById('UpdateDismiss').textContent, document.getElementById('UpdateDismiss').getAttribute('aria-label')],

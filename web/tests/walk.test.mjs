@@ -28,6 +28,7 @@ class Expected {
     this.core = core;
     this.session = ClickedSession(core, {});
   }
+  /** @param {[string, string, number?] | (string | number)[]} action */
   act([kind, id, row]) {
     const s = this.session;
     if (kind === 'load') return s.sizeForLoad(id, {});
@@ -79,11 +80,11 @@ function Actions(random, count, sizeCount) {
 function RunInPage(page, actions) {
   return page.evaluate((list) => list.map(([kind, id, row]) => {
     if (kind === 'load') {
-      document.getElementById('LoadEdit').value = id;
-      document.getElementById('LoadForm').requestSubmit();
+      /** @type {HTMLInputElement} */ (document.getElementById('LoadEdit')).value = id;
+      /** @type {HTMLFormElement} */ (document.getElementById('LoadForm')).requestSubmit();
       return { shown: window.ampacityShown() };
     }
-    const element = document.getElementById(id);
+    const element = /** @type {HTMLSelectElement} */ (document.getElementById(id));
     if (kind === 'click') {
       element.click();
     } else {

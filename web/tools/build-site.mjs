@@ -9,7 +9,7 @@ import path from 'node:path';
 import { loadCore, repoRoot, wasmDir } from './core.mjs';
 import { Prerendered, StartColour, StartState } from './prerender.mjs';
 import { EscapedHtml, StartFailureTexts, WithoutComments, WriteWorker } from './site_worker.mjs';
-import { TypecheckWorker } from './typecheck_worker.mjs';
+import { Typecheck } from './typecheck.mjs';
 
 const web = path.join(repoRoot, 'web');
 const out = path.resolve(process.argv[2] ?? path.join(repoRoot, 'build/site'));
@@ -57,7 +57,7 @@ async function Build() {
   await rm(scripts, { recursive: true, force: true });
   await mkdir(out, { recursive: true });
   execFileSync(process.execPath, [path.join(web, 'node_modules/typescript/bin/tsc'), '-p', path.join(web, 'tsconfig.json')], { stdio: 'inherit' });
-  await TypecheckWorker();
+  await Typecheck();
   for (const file of await readdir(scripts)) {
     if (file.endsWith('.js')) await copyFile(path.join(scripts, file), path.join(out, file));
   }
@@ -88,8 +88,8 @@ async function Build() {
   const svgPath = path.join(repoRoot, 'ui/icons/kovrel-ampacity.svg');
   const maskableSvg = path.join(out, 'icon-maskable.svg');
   await writeFile(maskableSvg, Icons(await readFile(svgPath, 'utf8')).maskable);
-  for (const [name, size, svg] of [['icon-192.png', 192, svgPath], ['icon-512.png', 512, svgPath],
-    ['icon-maskable-192.png', 192, maskableSvg]]) {
+  for (const [name, size, svg] of /** @type {[string, number, string][]} */ ([['icon-192.png', 192, svgPath],
+    ['icon-512.png', 512, svgPath], ['icon-maskable-192.png', 192, maskableSvg]])) {
     const png = path.join(out, name);
     execFileSync('rsvg-convert', ['-w', `${size}`, '-h', `${size}`, '-o', png, svg]);
     // A few flat colours: a palette keeps the icons a small part of the site.

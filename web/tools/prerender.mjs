@@ -41,6 +41,7 @@ const List = (labels, row, name) => ({ view, texts }) =>
 
 // Element id, and what the build writes into that element, which the page's file leaves empty:
 // its text, its options and selected row, its attributes (false leaves one out).
+/** @type {[string, (state: any) => any][]} */
 export const kPrerendered = [
   ['Caption', ({ view }) => ({ text: view.windowCaption })],
   ['Frame1Caption', ({ view }) => ({ text: view.frame1Caption })],

@@ -71,6 +71,12 @@ export function SharedBrowser() {
 }
 
 // A page at the lookup, its core started; every request to another host is recorded.
+/**
+ * @param {import('puppeteer-core').Browser} browser
+ * @param {string} url
+ * @param {{ width?: number, height?: number, mobile?: boolean, languages?: string[], dark?: boolean,
+ *           standalone?: boolean, share?: boolean }} [options]
+ */
 export async function OpenPage(browser, url, { width = 1280, height = 800, mobile = false, languages, dark = false, standalone = false, share } = {}) {
   const page = await browser.newPage();
   const foreign = [];
@@ -125,10 +131,10 @@ export function InstallReader() {
   window.ampacityShown = () => {
     const text = (id) => document.getElementById(id).textContent;
     const list = (id) => {
-      const select = document.getElementById(id);
+      const select = /** @type {HTMLSelectElement} */ (document.getElementById(id));
       return { labels: [...select.options].map((o) => o.textContent), row: select.selectedIndex };
     };
-    const display = document.getElementById('CorectAmpacity');
+    const display = /** @type {HTMLOutputElement} */ (document.getElementById('CorectAmpacity'));
     return {
       title: document.title,
       caption: text('Caption'),
@@ -158,7 +164,7 @@ export function Shown(page) {
 // change a choice raises.
 export function Choose(page, id, row) {
   return page.evaluate((listId, index) => {
-    const list = document.getElementById(listId);
+    const list = /** @type {HTMLSelectElement} */ (document.getElementById(listId));
     list.selectedIndex = index === 'last' ? list.options.length - 1 : index;
     list.dispatchEvent(new Event('change', { bubbles: true }));
   }, id, row);

@@ -46,9 +46,9 @@ export async function FillRun(page, core, catalogue, run, how = 'Enter') {
 export async function RunShown(page, core, catalogue) {
   const texts = core.windowTexts();
   const shown = await page.evaluate((edits) => ({
-    ...Object.fromEntries(edits.map(([key, id]) => [key, document.getElementById(id).value])),
-    unit: document.getElementById('RunUnitBox').selectedOptions[0]?.textContent,
-    circuit: document.getElementById('CircuitBox').selectedOptions[0]?.textContent,
+    ...Object.fromEntries(edits.map(([key, id]) => [key, /** @type {HTMLInputElement} */ (document.getElementById(id)).value])),
+    unit: /** @type {HTMLSelectElement} */ (document.getElementById('RunUnitBox')).selectedOptions[0]?.textContent,
+    circuit: /** @type {HTMLSelectElement} */ (document.getElementById('CircuitBox')).selectedOptions[0]?.textContent,
     invalid: [...document.querySelectorAll('#LoadForm [aria-invalid="true"]')].map((e) => e.id),
   }), kEdits);
   const named = (captions, caption) => Object.keys(captions).find((name) => Tr(catalogue, texts[captions[name]]) === caption);
@@ -70,6 +70,11 @@ export function CoreFields(core, session) {
 // The core's answer for the same clicks, size chosen and fields, the fields as the page holds
 // them at the start where the test leaves one out: the lookup it leaves and the record at that
 // address.
+/**
+ * @param {any} core
+ * @param {any} catalogue
+ * @param {{ clicks?: string[], row?: number, run?: Record<string, string>, pageAddress?: string }} lookup
+ */
 export function CoreSizing(core, catalogue, { clicks = [], row, run, pageAddress }) {
   const fields = { ...StartFields(core), ...run };
   return AfterClicks(core, catalogue, clicks, (session) => {

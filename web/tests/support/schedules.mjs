@@ -26,8 +26,12 @@ function Field(text, separator) {
 
 // `count` circuits over both metals, installations and every insulation, ambients and counts
 // between the tables' steps, loads with fractions, runs on most rows; every `errorEvery`th row
-// has a load no number reads. `cells` puts given texts into the last column, row by row.
-export function MixedSchedule(count, { french = false, errorEvery = 0, cells = [] } = {}) {
+// has a load no number reads. `cells` puts given texts into the last column, by row index.
+/**
+ * @param {number} count
+ * @param {{ french?: boolean, errorEvery?: number, cells?: Record<number, string> }} [options]
+ */
+export function MixedSchedule(count, { french = false, errorEvery = 0, cells = {} } = {}) {
   const words = french ? kFrench : kEnglish;
   const number = (value) => String(value).replace('.', words.decimal);
   const lines = [words.header.map((name) => Field(name, words.separator)).join(words.separator)];

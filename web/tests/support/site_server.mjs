@@ -40,7 +40,7 @@ export async function SiteServer(root) {
   const start = () => new Promise((resolve, reject) => {
     server.once('error', reject);
     server.listen(port, '127.0.0.1', () => {
-      port = server.address().port;
+      port = /** @type {import('node:net').AddressInfo} */ (server.address()).port;
       resolve();
     });
   });

@@ -32,7 +32,7 @@ export async function MakeVersion(dir, tag) {
 // The tags of every tagged file the page in the tab has loaded.
 export function LoadedVersions(page) {
   return page.evaluate(() => ({
-    page: document.querySelector('meta[name="ampacity-version"]')?.content ?? null,
+    page: document.querySelector('meta[name="ampacity-version"]')?.getAttribute('content') ?? null,
     style: getComputedStyle(document.documentElement).getPropertyValue('--ampacity-version').trim().replace(/"/g, '') || null,
     scripts: [...(self.ampacityVersions ?? [])].sort(),
   }));
