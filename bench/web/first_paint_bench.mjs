@@ -10,9 +10,8 @@
 import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
-import { PredefinedNetworkConditions } from 'puppeteer-core';
 import { Serve } from '../../web/tools/serve.mjs';
-import { LaunchBrowser, siteDir } from '../../web/tests/support/browser.mjs';
+import { LaunchBrowser, PredefinedNetworkConditions, siteDir } from '../../web/tests/support/browser.mjs';
 import { Lighthouse, median, range } from './support.mjs';
 
 const rounds = Number(process.argv[2] ?? 5);

@@ -7,6 +7,8 @@ import { after, before } from 'node:test';
 import puppeteer from 'puppeteer-core';
 import { Serve } from '../../tools/serve.mjs';
 import { loadCore, repoRoot } from '../../tools/core.mjs';
+// For the benches, which have no puppeteer of their own: the same one the tests drive.
+export { PredefinedNetworkConditions } from 'puppeteer-core';
 
 export const siteDir = process.env.AMPACITY_SITE_DIR ?? path.join(repoRoot, 'build/site');
 
