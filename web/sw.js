@@ -251,8 +251,11 @@ async function Answer(event, name) {
   const cache = await caches.open(CACHE);
   const whole = await Promise.all(Object.keys(FILES).map((file) => Healed(cache, file)));
   if (whole.every(Boolean)) {
+    // A record that cannot be stored (the storage full) costs the page only its hand-over, not
+    // its start.
     if (event.resultingClientId) {
-      await cache.put(PAGES + event.resultingClientId, new Response(null, { headers: { Date: new Date().toUTCString() } }));
+      await cache.put(PAGES + event.resultingClientId, new Response(null, { headers: { Date: new Date().toUTCString() } }))
+        .catch(() => {});
     }
     return whole[Object.keys(FILES).indexOf(name)] ?? Response.error();
   }
