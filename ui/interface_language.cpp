@@ -76,7 +76,7 @@ char DecimalSeparator() {
   // lupdate reads the context only when it is written out.
   static_assert(std::string_view(kContext) == "Ampacity");
   return DecimalSeparatorFor(
-      //: The decimal separator of the corrected ampacity: =57,4 A  (I × 0,82 × 1)
+      //: The decimal separator of the corrected ampacity, as in =57,4 A (I × 0,82 × 1)
       QCoreApplication::translate("Ampacity", ".", "decimal separator of the corrected ampacity")
           .toStdString());
 }

@@ -201,7 +201,7 @@
     <message>
         <source>.</source>
         <comment>decimal separator of the corrected ampacity</comment>
-        <extracomment>The decimal separator of the corrected ampacity: =57,4 A (I × 0,82 × 1)</extracomment>
+        <extracomment>The decimal separator of the corrected ampacity, as in =57,4 A (I × 0,82 × 1)</extracomment>
         <translation>,</translation>
     </message>
     <message>
