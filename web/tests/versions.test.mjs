@@ -187,13 +187,15 @@ describe('reloads over a deploy', () => {
       await server.serve(sites.B);
       await page.reload({ waitUntil: 'load' });
       await page.waitForSelector('#UpdateReload', { timeout: 20000 });
-      await page.close();
-      page = await browser.newPage();
       // The new version takes over once no page of the old one is open; the browser may need a
       // moment, longer on a loaded machine, so the visits go on for some seconds, not a count.
+      // A page opened too soon is the old version, whole, and holds it in charge while it stays
+      // open: each visit is a page closed and opened again.
       let version;
       for (const until = Date.now() + 30000; version !== 'B' && Date.now() < until;) {
+        await page.close();
         if (version) await new Promise((done) => setTimeout(done, 250));
+        page = await browser.newPage();
         assert.deepEqual(await Visit(page, server.url), { ready: true, failure: '' });
         version = OneVersion(await LoadedVersions(page), scripts);
         assert.match(version, /^[AB]$/);
