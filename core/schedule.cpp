@@ -220,6 +220,11 @@ std::string ScheduleStream::Line(const std::vector<std::string>& fields) const {
   return CsvLine(fields, separator_) + lineEnd_;
 }
 
+std::string ScheduleStream::Summary() const {
+  return Fill(tr_(kScheduleSummary),
+              {GroupedNumber(sized_, decimal_), GroupedNumber(errors_, decimal_)});
+}
+
 std::string ScheduleStream::Feed(std::string_view piece) {
   if (stopped_) return {};
   if (!started_) {

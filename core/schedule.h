@@ -50,6 +50,9 @@ class ScheduleStream {
   const std::string& Problem() const { return problem_; }
   // The separator the header uses, which the output keeps.
   char Separator() const { return separator_; }
+  // How many rows were sized and how many had errors, in words, the numbers grouped as the
+  // language writes them.
+  std::string Summary() const;
 
  private:
   std::string Start();

@@ -112,7 +112,7 @@ ExitStatus RunSchedule(const ScheduleRequest& request) {
     return kNotSized;
   }
   if (stream.Errors() > 0) {
-    Say(Said(kScheduleSummary, QString::number(stream.Sized()), QString::number(stream.Errors())));
+    Say(ToQString(stream.Summary()));
     return kRowErrors;
   }
   return kAllSized;

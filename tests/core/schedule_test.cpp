@@ -211,6 +211,22 @@ TEST(Schedule, ReadsTheFileInAnyPieces) {
   }
 }
 
+// What the faces say at the end: the counts grouped as the decimal separator's language groups
+// them, so the command line and the page say the same.
+TEST(Schedule, TheSummaryGroupsItsCounts) {
+  std::string text = kHeader;
+  for (int row = 0; row < 1234; ++row) text += "a,Cu,raceway,75,30,3,40,,,,,\n";
+  text += "b,Cu,raceway,75,30,3,no load,,,,,\n";
+  for (const auto& [decimal, summary] :
+       {std::pair{'.', "1,234 circuits sized, 1 with errors"},
+        std::pair{',', "1\u00A0234 circuits sized, 1 with errors"}}) {
+    ScheduleStream stream(decimal, Untranslated);
+    stream.Feed(text);
+    stream.Finish();
+    EXPECT_EQ(stream.Summary(), summary) << decimal;
+  }
+}
+
 // A file of one line with no line end is its header, with the separator it uses.
 TEST(Schedule, AHeaderWithNoLineEndKeepsItsSeparator) {
   const ScheduleOutput output = SizeSchedule(

@@ -169,10 +169,7 @@ class Schedule {
   int sized() const { return stream_.Sized(); }
   int errors() const { return stream_.Errors(); }
   std::string problem() const { return stream_.Problem(); }
-  std::string summary() const {
-    return Fill(tr_(kScheduleSummary), {GroupedNumber(stream_.Sized(), decimal_),
-                                        GroupedNumber(stream_.Errors(), decimal_)});
-  }
+  std::string summary() const { return stream_.Summary(); }
   // What the page says under a table that shows only the first rows.
   std::string rowsNote() const {
     return Fill(tr_(kScheduleRowsNote),
